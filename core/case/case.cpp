@@ -141,6 +141,9 @@ void CCase::ClearShapeResult() {
 }
 
 void CCase::EmptyAllResult(int fromStage) {
+  // What a window keeps of the results (and from stage 2 on of the
+  // arrangement) is let go while they are still whole.
+  CCaseHolder::TellAllOfPart(this, CaseLoss{fromStage, fromStage <= 2});
   // The stage-4 steps go: no step's ground may stay in the case's place.
   if (fromStage <= 4) GiveBackShapes();
   if (fromStage <= 1) m_stg1.DeleteResultAll();

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/case/case.h"
+#include "core/case/case_holder.h"
 #include "core/case/read_unset.h"
 #include "core/case/required_forces.h"
 #include "core/geometry/library_globals.h"
@@ -73,6 +74,8 @@ void CCaseArray::SetActiveCaseId(int slot) {
   for (auto& c : m_cases) c->SetActive(0);
   m_activeCase = slot;
   GetCase(slot)->SetActive(1);
+  // The windows kept over another case follow the active one.
+  CCaseHolder::TellAllActivated(GetCase(slot));
 }
 
 int CCaseArray::FindMatchPtr(const CCase* c) const {

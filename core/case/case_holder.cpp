@@ -10,6 +10,14 @@ std::vector<CCaseHolder*>& Holders() {
 }
 
 bool IsHolder(const CCaseHolder* h) { return std::find(Holders().begin(), Holders().end(), h) != Holders().end(); }
+
+// Each holder registered now, as long as it stays registered.
+template <typename Tell>
+void EachHolder(Tell tell) {
+  const std::vector<CCaseHolder*> told = Holders();
+  for (CCaseHolder* h : told)
+    if (IsHolder(h)) tell(*h);
+}
 }  // namespace
 
 CCaseHolder::CCaseHolder() { Holders().push_back(this); }
@@ -19,8 +27,19 @@ CCaseHolder::~CCaseHolder() {
   holders.erase(std::remove(holders.begin(), holders.end(), this), holders.end());
 }
 
+void CCaseHolder::LetGoOfPart(CCase*, const CaseLoss&) {}
+
+void CCaseHolder::CaseActivated(CCase*) {}
+
 void CCaseHolder::TellAll(CCase* c) {
-  const std::vector<CCaseHolder*> told = Holders();
-  for (CCaseHolder* h : told)
-    if (IsHolder(h)) h->LetGoOf(c);
+  EachHolder([c](CCaseHolder& h) { h.LetGoOf(c); });
+}
+
+void CCaseHolder::TellAllOfPart(CCase* c, const CaseLoss& loss) {
+  if (loss.fromStage > 4 && !loss.arrangement) return;
+  EachHolder([c, &loss](CCaseHolder& h) { h.LetGoOfPart(c, loss); });
+}
+
+void CCaseHolder::TellAllActivated(CCase* active) {
+  EachHolder([active](CCaseHolder& h) { h.CaseActivated(active); });
 }

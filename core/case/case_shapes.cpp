@@ -4,6 +4,7 @@
 #include <cfloat>
 
 #include "core/case/case.h"
+#include "core/case/case_holder.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/geometry/polylines.h"
 #include "core/reinforcement/hokyo_pattern.h"
@@ -330,6 +331,7 @@ int CCase::GetHkPatternSize(int selector) {
 }
 
 void CCase::SetHkPattern(CHokyoPattern* p, bool deleteOld) {
+  if (deleteOld && m_hkPattern && m_hkPattern != p) CCaseHolder::TellAllOfPart(this, CaseLoss{5, true});
   if (deleteOld && m_hkPattern != p) delete m_hkPattern;
   m_hkPattern = p;
 }

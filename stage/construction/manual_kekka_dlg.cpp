@@ -1,13 +1,13 @@
 #include "stage/construction/manual_kekka_dlg.h"
 
 #include "core/case/case.h"
+#include "core/case/case_holder.h"
 #include "core/stages/stg4_engine.h"
 #include "platform/core/dialog_helpers.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/ui.h"
 #include "stage/construction/kussaku_dlg.h"
 #include "stage/controller/stage_messages.h"
-
 
 CStage4_ManualKekkaDlg::CStage4_ManualKekkaDlg(CWnd* parent) : CStage4KekkaBase(IDD, parent) {
   m_nMode = 2;
@@ -90,11 +90,29 @@ void CStage4_ManualKekkaDlg::LetGoOfCase() {
   CStage4KekkaBase::LetGoOfCase();
 }
 
+void CStage4_ManualKekkaDlg::LetGoOfPart(const CaseLoss& loss) {
+  // Every loss of results reaches the stage-4 steps, and a step without its
+  // arrangement has nothing to show: whatever goes, the steps shown go.
+  if (m_pClosedKussaku) m_pClosedKussaku->LetGoOfCase();
+  if (m_bClosed || !m_pCase) return;
+  if (m_pKussaku) {
+    m_pKussaku->ShowWindow(SW_HIDE);
+    m_pKussaku->LetGoOfCase();
+    m_pClosedKussaku = std::move(m_pKussaku);
+    ShowWindow(SW_SHOW);
+  }
+  ForgetSteps(loss.fromStage <= 4);
+}
+
 void CStage4_ManualKekkaDlg::OnCancel() {
   if (!m_pCase) return;
   CloseCommon();
   m_bClosed = true;
   stage::SendMain(UM_CLOSE_MANUAL_DLG, 0, 0);
+  // The main window hands its message to the document it shows: this
+  // window's own stage takes it down whichever that is (nothing more when
+  // the message did).
+  if (m_onClose) m_onClose();
   stage::SendRedraw();
 }
 

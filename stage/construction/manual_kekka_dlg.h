@@ -5,12 +5,14 @@
 // stage object then takes the window down.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "core/geometry/dpoint.h"
 #include "stage/construction/stage4_kekka_base.h"
 
 class CStage4_KussakuDlg;
+struct CaseLoss;
 
 class CStage4_ManualKekkaDlg : public CStage4KekkaBase {
  public:
@@ -31,6 +33,14 @@ class CStage4_ManualKekkaDlg : public CStage4KekkaBase {
   void CloseFromMain();
   // The excavation window (open, or closed and kept) lets go as well.
   void LetGoOfCase() override;
+  // Results or the arrangement of the case go: an open excavation window,
+  // made for them, closes as by its キャンセル, and the window forgets the
+  // steps it shows.
+  void LetGoOfPart(const CaseLoss& loss);
+  // What the window's closing tells besides the main window's close
+  // message, which reaches the document shown, not necessarily this
+  // window's: its own stage.
+  void SetOnClose(std::function<void()> onClose) { m_onClose = std::move(onClose); }
 
  protected:
   void RunLoop() override;
@@ -46,4 +56,5 @@ class CStage4_ManualKekkaDlg : public CStage4KekkaBase {
   // until the next one opens or this window goes.
   std::unique_ptr<CStage4_KussakuDlg> m_pClosedKussaku;
   bool m_bClosed = false;  // the closing was done
+  std::function<void()> m_onClose;
 };

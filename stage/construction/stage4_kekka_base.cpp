@@ -100,6 +100,18 @@ void CStage4KekkaBase::LetGoOfCase() {
   m_pKeptTikei = nullptr;
 }
 
+void CStage4KekkaBase::ForgetSteps(bool resultsGo) {
+  CStg4Engine* e = Engine();
+  if (!e) return;
+  e->SetSelDanInfoPtr(nullptr, -1);
+  e->SetDlgDanInfoPtr(nullptr, -1);
+  e->SetWorkHkPattern(nullptr);
+  RestoreShapes();
+  if (!IsCreated()) return;
+  m_grid.SetMaxRows(0);
+  if (resultsGo) GetDlgItem(IDC_SLIP_LIST)->EnableWindow(FALSE);
+}
+
 void CStage4KekkaBase::LendPattern() {
   CHokyoPattern* pattern = m_pCase->GetHkPattern(2);
   if (pattern) Engine()->SetWorkHkPattern(pattern->CopyObject(false));

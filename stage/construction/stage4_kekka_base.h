@@ -51,6 +51,11 @@ class CStage4KekkaBase : public CDialog {
   // arrangement and the case's shapes are given back without a word, and
   // the window keeps nothing of the case (it is closed after).
   virtual void LetGoOfCase();
+  // The steps or their arrangement are about to go while the case stays:
+  // the engine forgets the step shown and its working arrangement, the case
+  // gets its own shapes back, and the grid shows no step; with resultsGo the
+  // steps' results go too and the slip list is offered no more.
+  void ForgetSteps(bool resultsGo);
 
  protected:
   CStg4Engine* Engine() const;

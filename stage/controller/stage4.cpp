@@ -114,6 +114,11 @@ void CStage4::CloseCaseWindows() {
   m_pClosedManualDlg.reset();
 }
 
+void CStage4::LetGoOfCasePart(const CaseLoss& loss) {
+  if (m_pManualDlg) m_pManualDlg->LetGoOfPart(loss);
+  if (m_pClosedManualDlg) m_pClosedManualDlg->LetGoOfPart(loss);
+}
+
 int CStage4::Command4_EnkoJouken() {
   return OpenRangeByStyle();
 }
@@ -151,6 +156,8 @@ int CStage4::Command4_ManualKekka() {
   m_pClosedManualDlg.reset();
   m_pManualDlg = std::make_unique<CStage4_ManualKekkaDlg>();
   m_pManualDlg->SetDataPtr(m_pCase, GetViewInfo());
+  // Its closing comes back here, whichever case the main window shows.
+  m_pManualDlg->SetOnClose([this] { CommandDirect_CloseManualDlg(); });
   m_pManualDlg->Create(CStage4_ManualKekkaDlg::IDD, nullptr);
   m_pManualDlg->ShowWindow(SW_SHOWNORMAL);
   stage::SendRedraw();

@@ -29,6 +29,11 @@ class CStage4 : public CStage1 {
   void ResetEnkoKeijouDlgHandle() override;
   void ResetLineKeijouDlgHandle() override;
   void CloseCaseWindows() override;
+  // The manual window (and its excavation window) let go of results and an
+  // arrangement that go; it shows what stays.
+  void LetGoOfCasePart(const CaseLoss& loss) override;
+  // The manual window closes as its 閉じる does.
+  void CloseOnCaseSwitch() override { CommandDirect_CloseManualDlg(); }
   bool IsManualDlgOpen() const { return m_pManualDlg != nullptr; }
   CStage4_ManualKekkaDlg* GetManualDlg() const { return m_pManualDlg.get(); }
 

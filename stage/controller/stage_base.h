@@ -14,6 +14,7 @@
 #include "stage/controller/prn_inp_zahyo.h"
 
 class CCase;
+struct CaseLoss;
 class CDPoint;
 class CHokyoPattern;
 class CInsAll3;
@@ -63,6 +64,12 @@ class CStageBase : public CObject {
   // The windows the stage keeps over its case (open, or closed and kept)
   // let go of it and close, without a word: the case's data is about to go.
   virtual void CloseCaseWindows() {}
+  // A part of the case is about to go, the case stays: the windows the
+  // stage keeps over that part let go of it.
+  virtual void LetGoOfCasePart(const CaseLoss&) {}
+  // Another case became the active one: the windows that work on this
+  // stage's case as the one shown close as their own closing does.
+  virtual void CloseOnCaseSwitch() {}
   // 0 when the case can be calculated; otherwise nonzero after a message.
   virtual int CheckCase();
   virtual int CanPrint(int) { return 1; }

@@ -67,6 +67,16 @@ void CStageManage::LetGoOf(CCase* c) {
   if (c && c == m_pCase) CloseCaseWindows();
 }
 
+void CStageManage::LetGoOfPart(CCase* c, const CaseLoss& loss) {
+  if (!c || c != m_pCase) return;
+  for (auto& stage : m_stages) stage->LetGoOfCasePart(loss);
+}
+
+void CStageManage::CaseActivated(CCase* active) {
+  if (!m_pCase || active == m_pCase) return;
+  for (auto& stage : m_stages) stage->CloseOnCaseSwitch();
+}
+
 void CStageManage::PutStage(int stage) {
   m_nStage = stage;
   if (m_pCase) m_pCase->FitLentShapes();

@@ -58,6 +58,11 @@ class CStageManage : public CObject, public CCaseHolder {
   // The windows every stage keeps over the case close, without a word.
   void CloseCaseWindows();
   void LetGoOf(CCase* c) override;
+  // A part of the case that goes: what the stages' windows keep of it goes
+  // first.
+  void LetGoOfPart(CCase* c, const CaseLoss& loss) override;
+  // Another case active: the windows working on this one as shown close.
+  void CaseActivated(CCase* active) override;
   int GetComid() const { return m_nComid; }
   // The current stage's command; 1 when the stage has it, 0 when not.
   int DoCommand(ViewInf* view);

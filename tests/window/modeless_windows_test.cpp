@@ -3,7 +3,9 @@
 // excavation window, open or closed and kept. When the case's data goes (the
 // project opened or made anew, the case cleared, deleted or copied over)
 // they let go of it first; a range OK that clears the steps leaves no step's
-// ground in the case; and a step the manual window shows is the stage-4
+// ground in the case; results or an arrangement that go while the case
+// stays leave no window showing or using them; the manual window closes when
+// another case is shown; and a step the manual window shows is the stage-4
 // view's alone: every other stage, the reports and the saved file keep the
 // planned ground.
 #include <filesystem>
@@ -28,12 +30,16 @@
 #include "platform/core/format.h"
 #include "platform/core/grid_driver.h"
 #include "platform/core/main_messages.h"
+#include "platform/core/no_value.h"
+#include "platform/core/ui.h"
 #include "stage/construction/kussaku_dlg.h"
 #include "stage/construction/manual_kekka_dlg.h"
 #include "stage/construction/stage4_kekka_base.h"
 #include "stage/controller/stage1.h"
 #include "stage/controller/stage4.h"
+#include "stage/results/kekka_dlg.h"
 #include "stage/search/arc_set_page.h"
+#include "stage/search/enko_kekka_dlg.h"
 #include "stage/search/enko_keijou_dlg.h"
 #include "stage/search/line_keijou_dlg.h"
 #include "tests/support/second_case_fixture.h"
@@ -134,13 +140,15 @@ class ModelessWindows : public shelltest::SecondCaseFixture {
 // ---- The windows across the case's going ----
 
 // What happens to the case meanwhile, by its place in WindowsAcross::Events.
-enum EventId { kRange1Yes, kRange3Yes, kCaseClear, kOpen, kNew, kDeleted, kCopiedOver };
-const char* const kEventNames[] = {"Range1Yes", "Range3Yes", "CaseClear", "Open", "New", "Deleted", "CopiedOver"};
+enum EventId { kRange1Yes, kRange3Yes, kCaseClear, kOpen, kNew, kDeleted, kCopiedOver, kSearch1Yes, kCalc2Yes, kSwitched };
+const char* const kEventNames[] = {"Range1Yes", "Range3Yes",  "CaseClear",  "Open",     "New",
+                                   "Deleted",   "CopiedOver", "Search1Yes", "Calc2Yes", "Switched"};
 
 // A window left open (or closed and kept) over the active case, and what
 // it meets. A stage-4 range OK keeps the steps and their grounds (it clears
-// their results alone), and a switch to another case leaves the windows over
-// a case that lives on: neither has a row.
+// their results alone): it has no row. A switch to another case leaves the
+// range windows over a case that lives on, each closing through its own
+// stage; the manual window, which works on its case as the one shown, closes.
 struct Window {
   const char* name;
   const char* id;
@@ -150,6 +158,7 @@ struct Window {
   bool excavationOpen;  // its excavation window open over it
   bool manualClosed;  // the manual window closed with キャンセル and kept
   std::vector<EventId> events;
+  bool run = false;  // the manual window's steps calculated first
 };
 
 const std::vector<EventId> kCaseGoes = {kCaseClear, kOpen, kNew, kDeleted, kCopiedOver};
@@ -160,11 +169,13 @@ const Window kWindows[] = {
     {"円弧範囲 of stage 4", "Arc4", 4, false, false, false, false, kCaseGoes},
     {"直線範囲 of stage 1", "Line1", 1, true, false, false, false, kCaseGoes},
     {"the manual window, a step chosen", "Manual", 4, false, true, false, false,
-     {kRange1Yes, kRange3Yes, kCaseClear, kOpen, kNew, kDeleted, kCopiedOver}},
+     {kRange1Yes, kRange3Yes, kCaseClear, kOpen, kNew, kDeleted, kCopiedOver, kSearch1Yes, kCalc2Yes, kSwitched}},
+    {"the manual window after its run, a step chosen", "ManualRun", 4, false, true, false, false,
+     {kRange1Yes, kSearch1Yes, kCalc2Yes, kSwitched}, true},
     {"the manual window with its excavation window open", "ManualExcavation", 4, false, true, true, false,
-     {kRange1Yes, kCaseClear, kOpen, kNew, kDeleted, kCopiedOver}},
+     {kRange1Yes, kCaseClear, kOpen, kNew, kDeleted, kCopiedOver, kSearch1Yes, kCalc2Yes, kSwitched}},
     {"the manual window closed and kept", "ManualClosed", 4, false, true, false, true,
-     {kRange1Yes, kCaseClear, kOpen, kNew, kDeleted}},
+     {kRange1Yes, kCaseClear, kOpen, kNew, kDeleted, kSearch1Yes, kCalc2Yes}},
 };
 
 using Row = std::tuple<Window, EventId>;
@@ -185,6 +196,7 @@ struct Event {
   const char* name;
   bool caseGoes;  // the case's data goes: the windows close
   std::function<void(WindowsAcross&)> run;
+  bool switches = false;  // another case becomes the active one
 };
 
 class WindowsAcross : public ModelessWindows, public ::testing::WithParamInterface<Row> {
@@ -195,6 +207,12 @@ class WindowsAcross : public ModelessWindows, public ::testing::WithParamInterfa
   // person would after the event, when it is still there; then the window
   // opened anew, which lets the kept one go.
   void UseAfter(const Window& w, CStage1* owner, CStage4* stage4);
+  // Every button of the excavation window and a row edited, then its
+  // キャンセル.
+  void UseExcavation(K& excavation);
+  // The manual window shows the steps its case has, with their Fs, and
+  // its slip list only when a step has results.
+  void ExpectShowsStored(CStage4_ManualKekkaDlg& manual, CCase* c);
 };
 
 std::vector<Event> WindowsAcross::Events() {
@@ -248,7 +266,61 @@ std::vector<Event> WindowsAcross::Events() {
          });
          f.Command(CMainFrame::ID_CASE_COPY);
        }},
+      {"a stage-1 search answered はい", false,
+       [](WindowsAcross& f) {
+         // The list opens after the question and is closed without a run.
+         f.desktop_->ScriptDialog(CStage1_EnkoKekkaDlg::IDD, [](DialogDriver& d) { d.Cancel(); });
+         f.ui_->ScriptAnswers({IDYES});
+         f.Command(shell::StageCommandMenuId(1, 5));
+         ASSERT_EQ(f.c_->GetHkPattern(3), nullptr) << f.Shown();
+       }},
+      {"stage 2's 計算 answered はい", false,
+       [](WindowsAcross& f) {
+         f.desktop_->ScriptDialog(CStage2_KekkaDlg::IDD, [](DialogDriver& d) { d.Cancel(); });
+         f.ui_->ScriptAnswers({IDYES});
+         f.Command(shell::StageCommandMenuId(2, 6));
+         ASSERT_EQ(f.c_->GetHkPattern(3), nullptr) << f.Shown();
+       }},
+      {"another case's tab", false,
+       [](WindowsAcross& f) {
+         CMDIChildWnd* other = f.frame_->GetChild(0);
+         f.frame_->MDIActivate(other);
+         ASSERT_NE(f.ActiveCase(), f.c_);
+       },
+       true},
   };
+}
+
+void WindowsAcross::UseExcavation(K& excavation) {
+  // Each question and each of its own windows taken as offered.
+  ui_->SetAnswerer([](const MessageBoxCall& m) {
+    const UINT type = m.type & MB_TYPEMASK;
+    return type == MB_YESNO || type == MB_YESNOCANCEL ? IDYES : IDOK;
+  });
+  desktop_->ScriptDialog(CStage4_HokyoItiDainyuu2Dlg::IDD, [](DialogDriver& d) { d.OK(); });
+  desktop_->ScriptDialog(CStage4_HokyoItiDainyuu2Dlg::IDD, [](DialogDriver& d) { d.OK(); });
+  DialogDriver driver(excavation);
+  for (int id : {K::IDC_HEADS, K::IDC_FACING, K::IDC_INSERT, K::IDC_DELETE, K::IDC_ALL_ON, K::IDC_ALL_OFF}) {
+    driver.Click(id);
+    if (HasFatalFailure()) return;
+  }
+  GridDriver(excavation, K::IDC_GRID).Type(K::COL_LEVEL, 1, "1.000");
+  driver.Click(K::IDC_CLEAR);
+  driver.Cancel();
+  ui_->SetAnswerer(nullptr);
+}
+
+void WindowsAcross::ExpectShowsStored(CStage4_ManualKekkaDlg& manual, CCase* c) {
+  const CStg4Engine* e = c->GetStg4EnginePtr();
+  const int steps = c->GetHkPattern(2) ? e->GetDanSize(2) : 0;
+  GridDriver grid(manual, B::IDC_GRID);
+  EXPECT_EQ(grid.Grid()->GetMaxRows(), steps);
+  for (int i = 0; i < steps && i < grid.Grid()->GetMaxRows(); ++i) {
+    const CStg4DanInfo* step = e->GetDanInfo(i, 2);
+    const bool fs = step->MinFs != NO_VALUE && step->MinFs > 0;
+    EXPECT_EQ(grid.Text(B::COL_FS, i + 1).IsEmpty(), !fs) << i;
+  }
+  EXPECT_EQ(manual.GetDlgItem(B::IDC_SLIP_LIST)->IsWindowEnabled() != 0, e->IsRepResultEmpty(2) == 0);
 }
 
 void WindowsAcross::UseAfter(const Window& w, CStage1* owner, CStage4* stage4) {
@@ -263,7 +335,8 @@ void WindowsAcross::UseAfter(const Window& w, CStage1* owner, CStage4* stage4) {
     return;
   }
   if (CStage4_ManualKekkaDlg* manual = stage4->GetManualDlg()) {
-    if (K* excavation = manual->GetKussakuDlg()) DialogDriver(*excavation).Cancel();
+    if (K* excavation = manual->GetKussakuDlg()) UseExcavation(*excavation);
+    if (HasFatalFailure()) return;
     GridDriver(*manual, B::IDC_GRID).Click(B::COL_FS, 1);
     DialogDriver(*manual).Click(CStage4_ManualKekkaDlg::IDC_KUSSAKU);
     if (K* excavation = manual->GetKussakuDlg()) DialogDriver(*excavation).Cancel();
@@ -288,6 +361,12 @@ void WindowsAcross::Run() {
     CStage4_ManualKekkaDlg* manual = OpenManualWithSteps();
     ASSERT_NE(manual, nullptr) << Shown();
     ASSERT_TRUE(ShowsFirstStep());
+    if (w.run) {
+      DialogDriver(*manual).Click(B::IDC_RUN);
+      ASSERT_GT(Stg4()->GetDanInfo(0, 2)->MinFs, 0.0) << Shown();
+      ASSERT_TRUE(GridDriver(*manual, B::IDC_GRID).Click(B::COL_FS, 1));
+      ASSERT_FALSE(GridDriver(*manual, B::IDC_GRID).Text(B::COL_FS, 1).IsEmpty());
+    }
     if (w.excavationOpen) {
       DialogDriver(*manual).Click(CStage4_ManualKekkaDlg::IDC_KUSSAKU);
       ASSERT_NE(manual->GetKussakuDlg(), nullptr);
@@ -309,6 +388,13 @@ void WindowsAcross::Run() {
     EXPECT_EQ(RangeOf(owner), nullptr);
     EXPECT_EQ(stage4->GetManualDlg(), nullptr);
   }
+  if (e.switches) {
+    // The manual window edits no case but the one shown.
+    EXPECT_EQ(stage4->GetManualDlg(), nullptr);
+    EXPECT_FALSE(c_->HasLentShapes());
+  }
+  // What the manual window still shows is what its case has.
+  if (CStage4_ManualKekkaDlg* manual = stage4->GetManualDlg(); manual && !e.caseGoes) ExpectShowsStored(*manual, c_);
   // The case the windows were over keeps its own ground in place.
   if (CCase* c = owner->GetCasePtr(); c && c->GetCurStage() != 4) {
     const CStg4Engine* e4 = c->GetStg4EnginePtr();
@@ -316,6 +402,7 @@ void WindowsAcross::Run() {
       EXPECT_NE(c->GetShape(SHAPE_PLANNED_GROUND, 0), e4->GetDanInfo(i, 2)->Tikei) << i;
   }
   UseAfter(w, owner, stage4);
+  if (HasFatalFailure()) return;
   // A second going of the cases reaches no window kept over the first.
   app_->SetProjectModified(0);
   ASSERT_TRUE(app_->OpenProjectPath(exampletest::ProjectPath().c_str()));
@@ -412,10 +499,10 @@ INSTANTIATE_TEST_SUITE_P(EveryWay, ManualWindowGoes,
 // The manual window open over the example's second case, a step from the
 // members' heads chosen: stages 1, 2 and 3 show the planned ground as the
 // file has it, stage 4 the step's; the printed and Word reports of stage 1
-// are those of the project without the window; a case copied from it takes
-// the planned ground; and every save (名前を付けて保存 and 上書き保存, at stage
-// 4 and at stage 1) opens again with the planned ground and water line
-// point by point.
+// are those of the project without the window; every save (名前を付けて保存
+// and 上書き保存, at stage 4 and at stage 1) opens again with the planned
+// ground and water line point by point; and a case copied from it takes the
+// planned ground, the copy's tab shown closing the window.
 TEST_F(ModelessWindows, AStepShownIsTheStageFourViewsAlone) {
   const std::vector<CDPoint> planned = Points(c_->GetShape(SHAPE_PLANNED_GROUND, 0));
   const std::vector<CDPoint> water = Points(c_->GetShape(SHAPE_WATER, 0));
@@ -446,22 +533,6 @@ TEST_F(ModelessWindows, AStepShownIsTheStageFourViewsAlone) {
             Between(word, "座標一覧", "地層線座標"));
   ASSERT_EQ(Stage4()->GetManualDlg(), manual);
 
-  // The case copied, from stage 4, into the fifth slot.
-  Command(shell::ID_SELECT_STAGE4);
-  ASSERT_TRUE(ShowsFirstStep());
-  desktop_->ScriptDialog(CCaseCopyDlg::IDD, [&](DialogDriver& d) {
-    d.Select(CCaseCopyDlg::IDC_SRC_LIST, 1);
-    d.Select(CCaseCopyDlg::IDC_DST_LIST, 4);
-    ui_->ScriptAnswers({IDOK});
-    d.Click(CCaseCopyDlg::IDC_COPY);
-    d.Cancel();
-  });
-  Command(CMainFrame::ID_CASE_COPY);
-  frame_->SendMessage(UM_ACTIVATE_CASE, 1, 0);
-  CCase* copy = app_->GetCaseArray().GetCase(4);
-  ASSERT_NE(copy, c_);
-  EXPECT_EQ(Text(Points(copy->GetShape(SHAPE_PLANNED_GROUND, 0))), Text(planned));
-
   // Each save kept aside under its own name.
   struct Save {
     const char* name;
@@ -487,6 +558,25 @@ TEST_F(ModelessWindows, AStepShownIsTheStageFourViewsAlone) {
     Command(shell::ID_SELECT_STAGE4);
     EXPECT_TRUE(ShowsFirstStep()) << s.name;
   }
+  // The case copied, from stage 4, into the fifth slot.
+  Command(shell::ID_SELECT_STAGE4);
+  ASSERT_TRUE(ShowsFirstStep());
+  desktop_->ScriptDialog(CCaseCopyDlg::IDD, [&](DialogDriver& d) {
+    d.Select(CCaseCopyDlg::IDC_SRC_LIST, 1);
+    d.Select(CCaseCopyDlg::IDC_DST_LIST, 4);
+    ui_->ScriptAnswers({IDOK});
+    d.Click(CCaseCopyDlg::IDC_COPY);
+    d.Cancel();
+  });
+  Command(CMainFrame::ID_CASE_COPY);
+  frame_->SendMessage(UM_ACTIVATE_CASE, 1, 0);
+  CCase* copy = app_->GetCaseArray().GetCase(4);
+  ASSERT_NE(copy, c_);
+  EXPECT_EQ(Text(Points(copy->GetShape(SHAPE_PLANNED_GROUND, 0))), Text(planned));
+  // The copy's tab shown closed the window over the case left.
+  EXPECT_EQ(Stage4()->GetManualDlg(), nullptr);
+  EXPECT_FALSE(c_->HasLentShapes());
+
   for (const Save& s : saves) {
     SCOPED_TRACE(s.name);
     app_->SetProjectModified(0);

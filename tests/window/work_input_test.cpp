@@ -487,7 +487,13 @@ TEST_P(ManualWindowDuringAWork, ItsButtonsAreRefusedAndTheWorkEndsAsUndisturbed)
     request.give(*frame_, *manual, *own, project_);
     ran = own->Dialogs().size() + own->FileChoices().size();
   });
-  EXPECT_TRUE(Told(work.kind.refusal)) << ::testing::PrintToString(Texts());
+  // Stage 2's run clears the steps' results under the window, which offers
+  // its slip list no more: a click on it is nothing to refuse.
+  const bool offered =
+      std::string(request.name) != "SlipList" || manual->GetDlgItem(M::IDC_SLIP_LIST)->IsWindowEnabled();
+  if (offered) {
+    EXPECT_TRUE(Told(work.kind.refusal)) << ::testing::PrintToString(Texts());
+  }
   EXPECT_EQ(ran, 0u) << "dialogs and files asked for by the request";
   EXPECT_FALSE(plat::IsLongWorkUnderWay());
   ASSERT_EQ(stage4->GetManualDlg(), manual) << "the window closed under the work";
