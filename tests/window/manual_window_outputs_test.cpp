@@ -6,9 +6,9 @@
 // output reads the case as without it: the printed reports of stages 1-3
 // and of the second case, the stage-1 Word report, both comparison tables
 // and the comparison's figure, the facing report and the estimate printed at
-// stage 4, the CAD export; the decided arrangement's stored safety factors
-// stay as they were, and a save with the window open writes the file a save
-// after it closed writes.
+// stage 4, the facing Word report, the CAD export; the decided
+// arrangement's stored safety factors stay as they were, and a save and the
+// whole project's report with the window open are those after it closed.
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -27,6 +27,7 @@
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/stages/stg4_dan_info.h"
 #include "core/stages/stg4_engine.h"
+#include "facing/check/han_result_array.h"
 #include "platform/core/dialog_driver.h"
 #include "platform/core/dxf_file.h"
 #include "platform/core/file.h"
@@ -97,7 +98,11 @@ class ManualWindowOutputs : public shelltest::ShellFixture, public ::testing::Wi
   }
   CStage4* Stage4() { return dynamic_cast<CStage4*>(Manager()->GetStageObject(4)); }
   CStg4Engine* Stg4() { return c_->GetStg4EnginePtr(); }
-  void Stage(int stage) { Command(shell::ID_SELECT_STAGE1 + static_cast<UINT>(stage - 1)); }
+  // The view at a stage's tab (stage 0, the whole project's, prints from
+  // any).
+  void Stage(int stage) {
+    if (stage > 0) Command(shell::ID_SELECT_STAGE1 + static_cast<UINT>(stage - 1));
+  }
   std::string Shown() {
     std::string all;
     for (const auto& m : ui_->Shown()) all += std::string(m.text.GetString()) + "\n";
@@ -126,11 +131,17 @@ class ManualWindowOutputs : public shelltest::ShellFixture, public ::testing::Wi
   std::string StageWord(int stage, const std::string& file) {
     Stage(stage);
     printitems::TickEvery(*Manager(), stage);
+    return Word(0, 0, file);
+  }
+  // The Word report a message to the main window writes: the document's
+  // parts and what the person was told.
+  std::string Word(WPARAM kind, LPARAM param, const std::string& file) {
     const std::string path = scratch_.File(file);
     std::filesystem::remove(path);
     desktop_->ScriptFile(path.c_str());
     ui_->ClearShown();
-    frame_->SendMessage(UM_WORD, 0, 0);
+    frame_->SendMessage(UM_WORD, kind, param);
+    if (!std::filesystem::exists(path)) return Shown() + "no document";
     testutil::KeepDocument(path);
     return Shown() + PackageParts(path);
   }
@@ -210,6 +221,10 @@ class ManualWindowOutputs : public shelltest::ShellFixture, public ::testing::Wi
     o["比較表1 プレビュー"] = CompareOne();
     o["比較表2 workbook"] = CompareTwo("compare.xlsx");
     o["the facing report at stage 4"] = Printed(5, 0);
+    // The facing report of the first range of slip A.
+    for (int code : {2, 3})
+      if (CHanResultArray* ranges = c_->GetHkPattern(code)->GetHanResultArray(0)) ranges->m_nSelect = 0;
+    o["the facing Word report at stage 4"] = Word(5, 4, "facing.docx");
     o["the estimate at stage 4"] = Printed(1, 0);
     o["the decided arrangement's Fs"] = StoredFs();
     o["stage 1 printed"] = StageReport(1);
@@ -284,12 +299,18 @@ TEST_P(ManualWindowOutputs, EveryOtherOutputReadsAsWithoutIt) {
     EXPECT_TRUE(app_->OnSaveProjectAs());
     return plat::ReadFileBytes(path.c_str());
   };
+  // The whole project's report describes the case's current check, which
+  // the window makes its own as it opens (and leaves so): the report with
+  // the window open is the one after it closed.
+  const std::string wholeOpen = StageReport(0);
   const std::string open = saved("window_open.tl13");
   DialogDriver(*manual).Click(B::IDC_CLOSE);
   ASSERT_EQ(Stage4()->GetManualDlg(), nullptr);
   const std::string closed = saved("window_closed.tl13");
   EXPECT_FALSE(open.empty());
   EXPECT_TRUE(open == closed) << "the files part at byte " << Parting(open, closed).substr(0, 80);
+  EXPECT_NE(wholeOpen, "none");
+  EXPECT_EQ(Parting(StageReport(0), wholeOpen), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(States, ManualWindowOutputs, ::testing::Values(Window::kEmpty, Window::kStepShown),
