@@ -215,6 +215,8 @@ CostValues GetCostValues(CCase* c, CHokyoPattern* p) {
   CostValues v;
   if (!c || !p || !p->IsGaisan()) return v;
   v.present = true;
+  // The decided design's estimate, on the case's own ground.
+  const CCase::OwnShapesScope own(c);
   p->SetGaisanJoukenSekou(c);
   CGaisanRes* run = p->GetGaisanRes();
   run->Keisan(0, 0);
@@ -239,6 +241,7 @@ Breakdown GetBreakdown(CCase* c, CHokyoPattern* p) {
   if (!c || !p || !p->IsGaisan()) return b;
   b.present = true;
   b.days = IsDaysShown(c, p);
+  const CCase::OwnShapesScope own(c);
   CGaisanRes* run = p->GetGaisanRes();
   run->Keisan(1, b.days ? 1 : 0);
   if (const CGaisanBase* member = run->GetGaisan()) AppendSummaryRows(member->m_Soukatu, b.days, b.rows);
@@ -253,6 +256,8 @@ Breakdown GetBreakdown(CCase* c, CHokyoPattern* p) {
 void DrawCaseTo(CDC* dc, const CRect& rc, CCase* c, CWnd* wnd, int margin, int grid, int shownStage, bool print,
                 bool document) {
   if (!dc || !c) return;
+  // The design's section, not a step's ground a stage-4 window shows.
+  const CCase::OwnShapesScope own(c);
   const int saved = dc->SaveDC();
   dc->IntersectClipRect(&rc);
   ViewInf view;

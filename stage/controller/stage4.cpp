@@ -105,10 +105,7 @@ void CStage4::ResetLineKeijouDlgHandle() {
 
 void CStage4::CloseCaseWindows() {
   CStage1::CloseCaseWindows();
-  if (m_pManualDlg) {
-    m_pManualDlg->LetGoOfCase();
-    CStageManage::SetPrintFromDlg(0);
-  }
+  if (m_pManualDlg) m_pManualDlg->LetGoOfCase();
   if (m_pClosedManualDlg) m_pClosedManualDlg->LetGoOfCase();
   m_pManualDlg.reset();
   m_pClosedManualDlg.reset();
@@ -152,7 +149,8 @@ int CStage4::Kekka(int mode) {
 int CStage4::Command4_ManualKekka() {
   if (CheckCase(2) != 0) return 0;
   if (IsManualDlgOpen()) return 0;
-  CStageManage::SetPrintFromDlg(1);
+  // Open, the window marks the prints of stage 4's report as its own
+  // (CStageManage's print mark), not the other stages' nor other cases'.
   m_pClosedManualDlg.reset();
   m_pManualDlg = std::make_unique<CStage4_ManualKekkaDlg>();
   m_pManualDlg->SetDataPtr(m_pCase, GetViewInfo());
@@ -172,6 +170,5 @@ void CStage4::CommandDirect_CloseManualDlg() {
   m_pManualDlg->ShowWindow(SW_HIDE);
   // The close message may come from inside the window's own handler.
   m_pClosedManualDlg = std::move(m_pManualDlg);
-  CStageManage::SetPrintFromDlg(0);
   stage::SendRedraw();
 }

@@ -159,6 +159,13 @@ class CStageManage : public CObject, public CCaseHolder {
   // The member intervals of the case's decided arrangement, rebuilt before
   // a report.
   void RebuildDecidedIntervals();
+  // The mark of a print from a result window (IsPrintFromDlg) while one
+  // output of a stage is made: a modal result window's mark stands as it
+  // is, and the stage-4 manual window open over this controller's case
+  // raises it for stage 4's report alone. That window stays open across
+  // the stages and the cases: every other stage's report, and another
+  // case's, reads as without it.
+  class DialogPrintMark;
   // The stage object of the printed stage; null when none is selected.
   CStageBase* PrintedStage() const;
   // The stage whose report holds a page of the last SetInsatu (1-based).

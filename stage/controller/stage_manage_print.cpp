@@ -9,6 +9,7 @@
 #include "stage/controller/calc_fa_mu.h"
 #include "stage/controller/stage1.h"
 #include "stage/controller/stage2.h"
+#include "stage/controller/stage4.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/report/print_case_guard.h"
 #include "stage/word/stage_print_word.h"
@@ -20,7 +21,21 @@ namespace {
 const char* const kFaMuFrame = "のり面工の低減係数";
 }  // namespace
 
+class CStageManage::DialogPrintMark {
+ public:
+  DialogPrintMark(const CStageManage& manage, int stage) : saved_(m_bPrnFromDlg) {
+    if (stage == 4 && manage.Stage4() && manage.Stage4()->IsManualDlgOpen()) m_bPrnFromDlg = 1;
+  }
+  ~DialogPrintMark() { m_bPrnFromDlg = saved_; }
+  DialogPrintMark(const DialogPrintMark&) = delete;
+  DialogPrintMark& operator=(const DialogPrintMark&) = delete;
+
+ private:
+  int saved_;
+};
+
 int CStageManage::ShowPrintDlg(int preview) {
+  const DialogPrintMark mark(*this, m_nStage);
   CInsatuDlg dlg;
   dlg.SetCasePtr(m_pCase);
   dlg.SetStageManage(this);
@@ -32,6 +47,7 @@ int CStageManage::ShowPrintDlg(int preview) {
 }
 
 int CStageManage::ShowWordDlg() {
+  const DialogPrintMark mark(*this, m_nStage);
   CWordDlg dlg;
   dlg.SetCasePtr(m_pCase);
   dlg.SetStageManage(this);
@@ -89,6 +105,7 @@ void CStageManage::SetInsatu(CInsAll3* insAll) {
     printed->SetInsAll(insAll);
     // The chapters move the case's current and representative slips.
     CPrintCaseGuard guard(m_pCase);
+    const DialogPrintMark mark(*this, stage);
     printed->SetInsatu();
   }
   PutStage(current);
@@ -117,6 +134,7 @@ int CStageManage::SetInsatuWord(CCase* pCase, ViewInf* view, const CString& path
       // The chapters move the case's current and representative slips, as
       // those of the printed report do.
       CPrintCaseGuard guard(pCase);
+      const DialogPrintMark mark(*this, stage);
       result = m_pWord->WordStart(stage, 0, 0);
     }
     if (result <= 0) break;
@@ -132,6 +150,7 @@ void CStageManage::DrawPrintPict(CDC* dc, ViewInf* view) {
   if (!printed) return;
   const int current = m_nStage;
   PutStage(stage);
+  const DialogPrintMark mark(*this, stage);
   printed->DrawPrintPict(dc, view);
   PutStage(current);
 }
