@@ -6,6 +6,7 @@
 #include <QSplashScreen>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,7 +32,9 @@ void QtWindowHooks::InstallMainWindow(CMainFrame& frame) {
 
 void QtWindowHooks::ShowFrame(CMainFrame& frame, int showCommand) {
   if (!window_) {
-    window_ = plat::qt::MakeFrameWindow(frame);
+    std::function<void()> closed;
+    if (endLoop_) closed = [] { QCoreApplication::exit(0); };
+    window_ = plat::qt::MakeFrameWindow(frame, std::move(closed));
     window_->resize(1280, 820);
     backend_.Ui().Main().SetWidget(window_);
   }
@@ -71,6 +74,7 @@ int RunDesktopProgram(int argc, char** argv) {
   });
   CTaluskApp app;
   QtWindowHooks hooks(backend);
+  hooks.EndLoopWithWindow();
   app.SetWindowHooks(&hooks);
   // The link with the design-support system starts once the window exists;
   // its arguments are never opened as a project.
@@ -82,7 +86,9 @@ int RunDesktopProgram(int argc, char** argv) {
   if (link && linkStart.start)
     app.ReadLinkRequest(linkStart.mode.c_str(), linkStart.subMode.c_str(), linkStart.folder.c_str(),
                         linkStart.request.empty() ? nullptr : linkStart.request.c_str());
-  // The frame closes the window when the person closes it and the project is saved or given up.
+  // The frame closes the window when the person closes it and the project
+  // is saved or given up (the program's other windows closed before it), and
+  // the loop ends with it.
   const int rc = QApplication::exec();
   app.ExitInstance();
   app.SetWindowHooks(nullptr);

@@ -19,6 +19,9 @@ class QtWindowHooks : public CWindowHooks {
   explicit QtWindowHooks(plat::qt::Backend& backend) : backend_(backend) {}
   ~QtWindowHooks() override;
   QMainWindow* Window() const { return window_; }
+  // The event loop the program runs in (QApplication::exec) ends when the
+  // main window closes, whatever other windows are still on the screen.
+  void EndLoopWithWindow() { endLoop_ = true; }
 
  protected:
   void InstallMainWindow(CMainFrame& frame) override;
@@ -27,6 +30,7 @@ class QtWindowHooks : public CWindowHooks {
  private:
   plat::qt::Backend& backend_;
   QMainWindow* window_ = nullptr;
+  bool endLoop_ = false;
 };
 
 // The command line without a link-mode switch ("-pws") and its arguments:

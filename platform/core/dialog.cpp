@@ -53,6 +53,19 @@ std::vector<const DialogTemplate*> DialogTemplates() {
 
 // ---- CDialog ----
 
+namespace {
+std::vector<CDialog*>& OpenModeless() {
+  static std::vector<CDialog*> open;
+  return open;
+}
+void ForgetModeless(CDialog* dlg) {
+  auto& open = OpenModeless();
+  open.erase(std::remove(open.begin(), open.end(), dlg), open.end());
+}
+}  // namespace
+
+const std::vector<CDialog*>& CDialog::ModelessWindows() { return OpenModeless(); }
+
 CDialog::CDialog(UINT templateId, CWnd* parent) : m_pParentWnd(parent), templateId_(templateId) {}
 
 CDialog::~CDialog() {
@@ -61,6 +74,7 @@ CDialog::~CDialog() {
   order_.clear();
   byId_.clear();
   focus_ = nullptr;
+  ForgetModeless(this);
   if (BackendData() || (created_ && modeless_)) plat::Desktop().DestroyModeless(*this);
   backend_.reset();
   if (owner_) owner_->RemoveChild(this);
@@ -159,6 +173,7 @@ INT_PTR CDialog::DoModal() {
   if (plat::RefuseDuringLongWork()) return IDCANCEL;
   if (!CreateControls()) return -1;
   modeless_ = false;
+  ForgetModeless(this);
   if (OnInitDialog() && !focus_) NextDlgCtrl();
   if (!ended_) plat::Desktop().RunModal(*this);
   for (CControl* c : order_) c->SetPeer(nullptr);
@@ -171,6 +186,8 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent) {
   templateId_ = templateId;
   if (!CreateControls()) return FALSE;
   modeless_ = true;
+  if (std::find(OpenModeless().begin(), OpenModeless().end(), this) == OpenModeless().end())
+    OpenModeless().push_back(this);
   if (parent) m_pParentWnd = parent;
   // A page lies in its owner dialog, or in a control of it (a frame it scrolls in).
   auto* owner = dynamic_cast<CDialog*>(parent);
@@ -187,6 +204,7 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent) {
 
 BOOL CDialog::DestroyWindow() {
   if (!created_) return FALSE;
+  ForgetModeless(this);
   if (modeless_) plat::Desktop().DestroyModeless(*this);
   if (owner_) owner_->RemoveChild(this);
   owner_ = nullptr;

@@ -75,6 +75,9 @@ class CDialog : public CWnd {
   virtual BOOL Create(UINT templateId, CWnd* parent = nullptr);
   BOOL DestroyWindow();
   bool IsModeless() const { return modeless_; }
+  // The modeless dialogs created and not destroyed yet, oldest first (the
+  // pages inside other dialogs among them).
+  static const std::vector<CDialog*>& ModelessWindows();
   bool IsCreated() const { return created_; }
 
   virtual BOOL OnInitDialog();

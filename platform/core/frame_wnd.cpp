@@ -1,6 +1,8 @@
 #include "platform/core/frame_wnd.h"
 
+#include <algorithm>
 #include <new>
+#include <vector>
 
 #include "platform/core/dialog.h"
 #include "platform/core/long_work.h"
@@ -89,7 +91,7 @@ LRESULT CFrameWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return 0;
   }
   if (message == WM_CLOSE) {
-    OnClose();
+    if (CloseModelessWindows()) OnClose();
     return 0;
   }
   // A message that starts an output (a dialog's print or Word button) is a
@@ -101,6 +103,34 @@ LRESULT CFrameWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     plat::TellOutOfMemory();
     return 0;
   }
+}
+
+namespace {
+// A window of its own on the screen: a modeless dialog shown (a hidden one
+// waits to be shown again, and a page goes with its dialog).
+bool ShowsOnItsOwn(const CDialog* dlg) { return dlg->IsCreated() && !dlg->OwnerDialog() && dlg->IsWindowVisible(); }
+}  // namespace
+
+bool CFrameWnd::CloseModelessWindows() {
+  // The newest first: a window opened from another closes before it. Each
+  // is asked once; its close may destroy others, so the list is read anew.
+  std::vector<const CDialog*> asked;
+  for (;;) {
+    CDialog* next = nullptr;
+    for (CDialog* dlg : CDialog::ModelessWindows())
+      if (ShowsOnItsOwn(dlg) && std::find(asked.begin(), asked.end(), dlg) == asked.end()) next = dlg;
+    if (!next) break;
+    asked.push_back(next);
+    next->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+  }
+  // What the windows posted on closing (a question about what was changed
+  // in them) is asked now, before the frame's own question.
+  if (!asked.empty()) RunPosted();
+  const auto& open = CDialog::ModelessWindows();
+  if (std::none_of(open.begin(), open.end(), ShowsOnItsOwn)) return true;
+  plat::Ui().MessageBox("開いているウィンドウを閉じてから終了してください。", plat::Ui().AppTitle(),
+                        MB_OK | MB_ICONINFORMATION);
+  return false;
 }
 
 void CFrameWnd::OnRefusedDuringLongWork(UINT message, WPARAM /*wParam*/) {

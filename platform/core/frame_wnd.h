@@ -175,7 +175,12 @@ class CFrameWnd : public CWnd, public CCmdTarget {
   int PopupCount() const { return popups_; }
 
   // The person closes the window: WM_CLOSE, whose default destroys it.
+  // The program's windows left open beside it (modeless dialogs) are closed
+  // first, each as its close box closes it, and what they asked the frame
+  // to do on closing is done; while one stays open the frame stays too, and
+  // the person is told (CloseModelessWindows). OnClose runs after.
   virtual void OnClose() { DestroyWindow(); }
+  bool CloseModelessWindows();
   void DestroyWindow();
   bool IsDestroyed() const { return destroyed_; }
   // Files dropped on the window, in order: DropFiles, which the backend

@@ -41,12 +41,21 @@ LongWork::LongWork(const CString& caption, const CString& stopText, const CWnd* 
 }
 
 LongWork::~LongWork() {
+  // The person's input that waited through the work is dropped while the
+  // work is still under way: it was meant for windows as they were before,
+  // and nothing runs after the work because of a click made under it; what
+  // comes after the end is the person's to the windows as they are.
+  if (Works().size() == 1) {
+    try {
+      Ui().DropHeldInput();
+    } catch (const std::bad_alloc&) {
+      TellOutOfMemory();
+    } catch (...) {
+      // What a window's event threw ends that event alone.
+    }
+  }
   Works().pop_back();
   if (!Works().empty()) return;
-  // The person's input that waited through the work is dropped: it was
-  // meant for windows as they were before, and nothing runs after the work
-  // because of a click made under it.
-  Ui().DropHeldInput();
   // What waited for the work runs now, each once; what it starts may ask to
   // wait again, for a work it began itself. Nothing may leave a destructor:
   // a call that runs out of memory is told, and the rest still run.

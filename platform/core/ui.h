@@ -107,9 +107,10 @@ class UiServices {
   virtual bool IsQuitPending() const = 0;
   // A new progress window; onCancel runs when its cancel button is pressed.
   virtual std::unique_ptr<ProgressWindow> CreateProgressWindow(std::function<void()> onCancel) = 0;
-  // The outermost long work begins (plat::LongWork); when it has ended,
-  // the person's input that waited through it (no stop window showing) is
-  // dropped, never run after it. Neither throws.
+  // The outermost long work begins (plat::LongWork); as it ends (still
+  // under way), the person's input that waited through it (no stop window
+  // showing) is dropped, never run after it, and what the desktop's window
+  // system queued during it is read and refused as in the work's pumps.
   virtual void LongWorkBegins() {}
   virtual void DropHeldInput() {}
   // Caption of message boxes shown without one: the title given to these

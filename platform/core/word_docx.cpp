@@ -522,21 +522,27 @@ namespace {
 // is missing, it is a file, it may not be written; else (a full disk) only
 // that the file could not be written.
 std::string SpoolFolderReason(const std::string& folder) {
-  constexpr const char* kCannotWrite = "一時ファイルに書けません";
   std::error_code error;
   const std::filesystem::file_status status = std::filesystem::status(folder, error);
-  if (status.type() == std::filesystem::file_type::not_found) return std::string("フォルダが存在しないため、") + kCannotWrite;
-  if (status.type() != std::filesystem::file_type::directory && status.type() != std::filesystem::file_type::none &&
-      status.type() != std::filesystem::file_type::unknown)
-    return std::string("フォルダではなくファイルのため、") + kCannotWrite;
-  if (::access(folder.c_str(), W_OK | X_OK) != 0) return std::string("フォルダに書き込む権限がないため、") + kCannotWrite;
-  return kCannotWrite;
+  const char* why = "";
+  if (status.type() == std::filesystem::file_type::not_found) why = "フォルダが存在しないため、";
+  else if (status.type() != std::filesystem::file_type::directory && status.type() != std::filesystem::file_type::none &&
+           status.type() != std::filesystem::file_type::unknown)
+    why = "フォルダではなくファイルのため、";
+  else if (::access(folder.c_str(), W_OK | X_OK) != 0) why = "フォルダに書き込む権限がないため、";
+  // Built by appending: g++ 12 takes the temporaries of a chain of + for
+  // writes out of bounds (-Warray-bounds).
+  std::string reason(why);
+  reason.append("一時ファイルに書けません");
+  return reason;
 }
 }  // namespace
 
 void DocxWordOutput::FailSpool() {
   const CString folder = s_->spool ? s_->spool->Folder() : s_->spoolFolder;
-  Fail("Word文書を作れません: " + folder.str() + "\n" + SpoolFolderReason(folder.str()));
+  std::string text("Word文書を作れません: ");
+  text.append(folder.str()).append("\n").append(SpoolFolderReason(folder.str()));
+  Fail(text);
 }
 
 void DocxWordOutput::SetTarget(const CString& path) {

@@ -22,8 +22,10 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/frame_wnd.h"
@@ -281,7 +283,7 @@ class ChildPeer : public WindowPeer {
 
 class FrameWindow : public QMainWindow, public WindowPeer {
  public:
-  explicit FrameWindow(CFrameWnd& frame) : frame_(frame) {
+  FrameWindow(CFrameWnd& frame, std::function<void()> closed) : frame_(frame), closed_(std::move(closed)) {
     setAcceptDrops(true);
     tabs_ = new QTabWidget(this);
     tabs_->setTabPosition(QTabWidget::South);
@@ -330,9 +332,10 @@ class FrameWindow : public QMainWindow, public WindowPeer {
     switch (what) {
       case Change::Text: setWindowTitle(Q(frame_.GetWindowText())); break;
       case Change::Show:
-        if (frame_.IsDestroyed()) {
+        if (frame_.IsDestroyed() && !closing_) {
           closing_ = true;
           close();
+          if (closed_) QMetaObject::invokeMethod(this, closed_, Qt::QueuedConnection);
         }
         break;
       case Change::Value: SyncValues(); break;
@@ -514,6 +517,7 @@ class FrameWindow : public QMainWindow, public WindowPeer {
   }
 
   CFrameWnd& frame_;
+  std::function<void()> closed_;
   QtMainWindow* main_ = nullptr;
   QTabWidget* tabs_;
   QTimer* timer_;
@@ -530,7 +534,9 @@ class FrameWindow : public QMainWindow, public WindowPeer {
 };
 }  // namespace
 
-QMainWindow* MakeFrameWindow(CFrameWnd& frame) { return new FrameWindow(frame); }
+QMainWindow* MakeFrameWindow(CFrameWnd& frame, std::function<void()> closed) {
+  return new FrameWindow(frame, std::move(closed));
+}
 
 QWidget* MakePaintWidget(CPaintWnd& wnd, QWidget* parent) { return new PaintWidget(wnd, parent); }
 

@@ -6,6 +6,8 @@
 // calls the tests make; the model's changes come back through its peer.
 #pragma once
 
+#include <functional>
+
 class CFrameWnd;
 class CPaintWnd;
 class QMainWindow;
@@ -13,8 +15,9 @@ class QWidget;
 
 namespace plat::qt {
 // Builds the window of the frame (not shown yet); it lives until the frame
-// is destroyed or the returned window is deleted.
-QMainWindow* MakeFrameWindow(CFrameWnd& frame);
+// is destroyed or the returned window is deleted. closed runs from the event
+// loop once the window has closed with its frame destroyed.
+QMainWindow* MakeFrameWindow(CFrameWnd& frame, std::function<void()> closed = {});
 // A widget that shows a painted window (scroll bars for a scroll view).
 QWidget* MakePaintWidget(CPaintWnd& wnd, QWidget* parent = nullptr);
 // Brings the toolbar buttons' and menu items' states up to date now.

@@ -37,6 +37,7 @@
 #include "platform/core/dialog_template.h"
 #include "platform/core/frame_wnd.h"
 #include "platform/core/long_work.h"
+#include "platform/qt/guarded_application.h"
 #include "platform/qt/file_dialog_view.h"
 #include "platform/qt/qt_program_run.h"
 #include "platform/core/popup_menu.h"
@@ -174,6 +175,8 @@ void QtUi::LongWorkBegins() {
 }
 
 void QtUi::DropHeldInput() {
+  // What is eaten now is refused as in the work's own pumps.
+  const plat::LongWorkEvents events;
   if (workInput_) workInput_->End();
 }
 
@@ -463,7 +466,8 @@ CQtImageDC* CanvasDC(QWidget* canvas) {
 Backend::Backend(int& argc, char** argv)
     : previousUi_(&plat::Ui()), previousDesktop_(&plat::Desktop()), previousPrinting_(&plat::Printing()),
       previousUnits_(plat::GetDialogBaseUnits()) {
-  if (!QApplication::instance()) app_ = std::make_unique<QApplication>(argc, argv);
+  // What the program's code throws from an event is told there (GuardedApplication).
+  if (!QApplication::instance()) app_ = std::make_unique<GuardedApplication>(argc, argv);
   QApplication::setFont(QFont(QString::fromUtf8("IPAPGothic"), 9));
   // Dialog units follow the face the dialogs are shown in.
   const QFontMetrics metrics(QApplication::font());

@@ -52,43 +52,33 @@ QWidget* WindowOf(QWidget* w) {
 }  // namespace
 
 void WorkInput::Begin() {
-  ++era_;
-  dropping_ = false;
+  ending_ = false;
   before_.clear();
   for (QWidget* w : QApplication::topLevelWidgets()) before_.emplace_back(w);
 }
 
 void WorkInput::End() {
-  dropping_ = true;
-  // Two turns of the loop: the window system's queue is read in the first.
-  const unsigned era = era_;
-  QMetaObject::invokeMethod(
-      this,
-      [this, era] {
-        QMetaObject::invokeMethod(
-            this,
-            [this, era] {
-              if (era != era_) return;
-              dropping_ = false;
-              before_.clear();
-            },
-            Qt::QueuedConnection);
-      },
-      Qt::QueuedConnection);
+  ending_ = true;
+  // Two turns of the loop: the window system's queue is read in the first,
+  // its events are delivered in the second.
+  for (int turn = 0; turn < 2; ++turn) QCoreApplication::processEvents(QEventLoop::AllEvents);
+  ending_ = false;
+  before_.clear();
 }
 
 bool WorkInput::Blocked(QWidget* window) const {
   bool before = false;
   for (const QPointer<QWidget>& w : before_) before = before || w == window;
   if (!before) return false;
+  // As the work ends even its stop window's input is what was sent during it.
+  if (ending_) return true;
   // The work's stop dialog takes the input (its other controls refuse it).
-  if (dropping_) return true;
   CDialog* dlg = WindowDialog(window);
   return !plat::IsLongWorkStopWindow(dlg);
 }
 
 bool WorkInput::eventFilter(QObject* watched, QEvent* event) {
-  if (!dropping_ && !plat::IsLongWorkUnderWay()) return false;
+  if (!plat::IsLongWorkUnderWay()) return false;
   const QEvent::Type type = event->type();
   if (!IsPersonsInput(type)) return false;
   QWidget* w = WidgetOf(watched, type);
@@ -98,7 +88,7 @@ bool WorkInput::eventFilter(QObject* watched, QEvent* event) {
   // A key the window would take is taken here, so no shortcut runs for it.
   if (type == QEvent::ShortcutOverride) event->accept();
   if (type == QEvent::Close) event->ignore();
-  if (!dropping_ && IsRequest(type) && plat::LongWorkStopShows()) {
+  if (IsRequest(type) && plat::LongWorkStopShows()) {
     const bool closing = type == QEvent::Close && qobject_cast<QMainWindow*>(w);
     plat::RefuseDuringLongWork(closing);
   }

@@ -3,9 +3,11 @@
 // began, its questions among them); what is aimed at the windows that were
 // there before is eaten, so that nothing waits to run after the work. A
 // press, a key or a close box eaten while a stop window shows is told as a
-// refused request. When the outermost work ends, what the person sent the
-// old windows meanwhile and the loop has not read yet is dropped too. The
-// backend installs it on the application for its lifetime.
+// refused request. As the outermost work ends, what the person sent the old
+// windows meanwhile and the loop has not read yet is read and eaten the same
+// way, the stop window's included (it was sent during the work); what comes
+// after the end reaches every window. The backend installs it on the
+// application for its lifetime.
 #pragma once
 
 #include <QObject>
@@ -20,8 +22,8 @@ class WorkInput : public QObject {
   // The outermost work begins: the windows on the screen now are the
   // person's, which the work does not own.
   void Begin();
-  // It has ended: input to those windows is dropped until the event loop
-  // has read what was queued during the work.
+  // It is ending (still under way): what the window system queued for
+  // those windows is read now and eaten; then the windows are forgotten.
   void End();
   // A window of the person's the work does not let the input reach.
   bool Blocked(QWidget* window) const;
@@ -29,7 +31,6 @@ class WorkInput : public QObject {
 
  private:
   std::vector<QPointer<QWidget>> before_;
-  bool dropping_ = false;
-  unsigned era_ = 0;
+  bool ending_ = false;
 };
 }  // namespace plat::qt

@@ -332,7 +332,10 @@ void CStage2_OptimizeDlg::OnOK() {
 }
 
 void CStage2_OptimizeDlg::OnCancel() {
-  // The dialog's × during a run does what 中止 does; the dialog stays.
+  // The dialog's × and Escape during a run are refused with a word before
+  // they come here, as every request but 中止 is, and the run goes on; a
+  // call that comes here all the same during a run stops it as 中止 does,
+  // and the dialog stays.
   if (m_bRunning) {
     StopRun();
     return;

@@ -122,6 +122,9 @@ bool CStagePrintWord::ConfirmWordSize(int stage, int type) {
   const bool mayPass = size.mostBytes >= plat::kZipMaxBytes;
   if (size.pages < kAskListPages && !mayPass) return true;
   CString text = lists + Format("、一覧だけで約 %s 頁になります。\n出力と、文書を開くのに時間がかかります。", Grouped(size.pages).c_str());
-  if (mayPass) text += CString("\n") + kMayPassDocxText;
+  if (mayPass) {
+    text += "\n";
+    text += kMayPassDocxText;
+  }
   return AfxMessageBox(text + "\n\n出力しますか？", MB_YESNO | MB_ICONQUESTION) == IDYES;
 }

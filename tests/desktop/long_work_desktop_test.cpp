@@ -7,16 +7,21 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/core/desktop.h"
 #include "platform/core/dialog.h"
+#include "platform/core/dialog_template.h"
 #include "platform/core/frame_wnd.h"
 #include "platform/core/long_work.h"
 #include "platform/core/ui.h"
@@ -182,6 +187,118 @@ TEST(LongWorkDesktop, TheStopDialogTakesTheClickOfItsStopAndRefusesItsOtherButto
   Settle();
   EXPECT_EQ(ran, std::vector<std::string>{"stop"});
   dlg.DestroyWindow();
+}
+
+// The person's input round the work's end, on the program's windows: what
+// the stop window was sent under the work and the loop had not read yet is
+// refused with a word, not run afterwards and not dropped unseen; the first
+// click after the end reaches the stop window and an older window alike.
+TEST(LongWorkDesktop, TheInputSentUnderTheWorkIsToldAndTheFirstClickAfterItRuns) {
+  Desktop desk;
+  CDialog dlg(IDD_DESK_WORK);
+  std::vector<std::string> ran;
+  dlg.On(BN_CLICKED, IDC_DESK_STOP, [&] { ran.push_back("stop"); });
+  dlg.On(BN_CLICKED, IDC_DESK_OTHER, [&] { ran.push_back("other"); });
+  ASSERT_TRUE(dlg.Create(IDD_DESK_WORK));
+  QWidget list;
+  list.setWindowTitle("結果一覧");
+  auto* add = new QPushButton("登録A", &list);
+  add->resize(80, 24);
+  QObject::connect(add, &QPushButton::clicked, [&] { ran.push_back("登録A"); });
+  list.show();
+  Settle();
+  QWidget* other = plat::qt::ControlWidget(dlg, IDC_DESK_OTHER);
+  ASSERT_NE(other, nullptr);
+  {
+    const plat::LongWork work("計算中", "中止", &dlg, IDC_DESK_STOP);
+    plat::Ui().PumpMessages();
+    // After the work's last pump: sent under the work, read as it ends.
+    Click(other, true);
+    Click(add, true);
+  }
+  EXPECT_TRUE(ran.empty());
+  EXPECT_EQ(desk.ui.told, std::vector<std::string>{kRefused});
+  desk.ui.told.clear();
+  // Right as the work has ended, before the loop turns: both clicks run.
+  Click(other, true);
+  Click(add, true);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ran, (std::vector<std::string>{"other", "登録A"}));
+  EXPECT_TRUE(desk.ui.told.empty());
+  dlg.DestroyWindow();
+}
+
+namespace {
+enum { IDD_DESK_QUESTION = 90732 };
+const DialogTemplate kQuestion = {
+    IDD_DESK_QUESTION,
+    "確認",
+    120,
+    40,
+    {
+        {CtlKind::DefPushButton, IDOK, "はい", 5, 5, 50, 14, WS_TABSTOP},
+        {CtlKind::PushButton, IDCANCEL, "いいえ", 60, 5, 50, 14, WS_TABSTOP},
+    },
+};
+const plat::DialogTemplateRegistrar kQuestionRegistered(kQuestion);
+
+QWidget* ModalWindow() { return QApplication::activeModalWidget(); }
+}  // namespace
+
+// The windows a work opens take the person's input while the windows from
+// before it do not: a question of the work's answered with a click, and the
+// file dialog it asks answered with the keyboard.
+TEST(LongWorkDesktop, TheQuestionAndTheFileDialogAWorkOpensTakeThePersonsInput) {
+  Desktop desk;
+  QWidget before;
+  before.setWindowTitle("結果一覧");
+  auto* add = new QPushButton("登録A", &before);
+  add->resize(80, 24);
+  int adds = 0;
+  QObject::connect(add, &QPushButton::clicked, [&] { ++adds; });
+  before.show();
+  Settle();
+  const plat::LongWork work("Word出力中", "中止");
+  auto win = plat::Ui().CreateProgressWindow([] {});
+  win->Create(CRect(10, 10, 320, 120));
+  win->ShowWindow(true);
+  QObject scope;
+  // The question: a click on the older window is eaten, はい answers it.
+  CDialog question(IDD_DESK_QUESTION);
+  QTimer::singleShot(0, &scope, [&] {
+    Click(add, true);
+    QCoreApplication::processEvents();
+    if (QWidget* modal = ModalWindow())
+      for (auto* b : modal->findChildren<QPushButton*>())
+        if (b->text() == "はい") Click(b, true);
+  });
+  QTimer::singleShot(5000, &scope, [&] { question.EndDialog(IDABORT); });
+  EXPECT_EQ(question.DoModal(), IDOK);
+  EXPECT_EQ(adds, 0);
+  // The file dialog: a name typed and Enter.
+  std::filesystem::create_directories(TALUSK_DESKTOP_OUT);
+  const std::string target = std::string(TALUSK_DESKTOP_OUT) + "/work_input_answer.docx";
+  QTimer::singleShot(0, &scope, [&] {
+    QWidget* modal = ModalWindow();
+    QWidget* focus = modal ? modal->focusWidget() : nullptr;
+    if (!focus) return;
+    QKeyEvent select(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+    QApplication::sendEvent(focus, &select);
+    QKeyEvent type(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromStdString(target));
+    QApplication::sendEvent(focus, &type);
+    QCoreApplication::postEvent(focus, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+  });
+  QTimer::singleShot(5000, &scope, [] {
+    if (QWidget* modal = ModalWindow()) modal->close();
+  });
+  FileChoice choice;
+  choice.open = false;
+  choice.title = "Word出力";
+  choice.filter = "Word文書 (*.docx)|*.docx||";
+  choice.defaultExt = "docx";
+  EXPECT_TRUE(plat::Desktop().ChooseFile(choice));
+  EXPECT_EQ(choice.path.str(), target);
+  win->Destroy();
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "platform/core/dialog.h"
+#include "platform/qt/guarded_application.h"
 #include "tests/support/run_command.h"
 
 namespace {
@@ -21,7 +22,8 @@ class QtEnvironment : public ::testing::Environment {
     static int argc = 1;
     static char name[] = "desktop_tests";
     static char* argv[] = {name, nullptr};
-    app_ = std::make_unique<QApplication>(argc, argv);
+    // The program's application: what an event throws is told there.
+    app_ = std::make_unique<plat::qt::GuardedApplication>(argc, argv);
   }
   void TearDown() override { app_.reset(); }
 
