@@ -408,15 +408,20 @@ bool CCaseCompare2Dlg::WriteExcel(const CString& path) {
   BuildCompareBook(book, second, m_bA3 != 0, used);
   CProgressDlg progress;
   progress.Start(second ? 6 : 3, 1, "Excel出力中");
+  // The stop is looked at before every case and once more before the file
+  // is written: a stop ends the output there, writes nothing and says so.
+  auto stopped = [&] {
+    if (!progress.IsCancel()) return false;
+    progress.DestroyWindow();
+    AfxMessageBox(kWorkbookStoppedText, MB_OK | MB_ICONINFORMATION);
+    return true;
+  };
   int k = 0;
   WriteTitle(book, cc.m_title, second, m_bA3 != 0);
   const int pages = second ? 2 : 1;
   for (int page = 0; page < pages; ++page) {
-    if (progress.IsCancel()) {
-      progress.DestroyWindow();
-      return false;
-    }
     for (int slot = 3 * page; slot < 3 * page + 3; ++slot) {
+      if (stopped()) return false;
       progress.SetPos(++k);
       WriteSummarySheet(book, cases, cc, slot, page, this);
       CCase* c = SlotCase(cases, cc, slot);
@@ -424,6 +429,7 @@ bool CCaseCompare2Dlg::WriteExcel(const CString& path) {
       WriteCostSheet(book, c, slot);
     }
   }
+  if (stopped()) return false;
   progress.DestroyWindow();
   if (IsWriteProtected(path)) {
     AfxMessageBox("ファイルの書き込み制限により、出力できません");

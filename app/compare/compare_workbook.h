@@ -23,6 +23,8 @@ enum { kSummarySheet = 1, kSpecSheet = 2, kCostSheet = 3 };
 inline constexpr int kCostBlockRows = 31;
 inline constexpr int kSpecBlockRows = 13;
 inline constexpr int kLastBreakdownRow = 27;
+// Told when the person stopped the workbook (its 中止 or ×): nothing written.
+inline constexpr const char* kWorkbookStoppedText = "Excel 出力を中止しました。";
 
 // The empty workbook with its fixed headings, widths and paper. The
 // specification and cost sheets hold a ruled block for each slot whose case

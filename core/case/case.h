@@ -564,8 +564,14 @@ class CCase : public CObject {
   // GetMovieFileName with the record's size and room for 5000 frames.
   // Otherwise the record holds no movie.
   void CreateMovie();
-  // Closes and deletes the record's movie writer.
+  // Finishes the movie and puts it in place, then deletes the record's
+  // movie writer; a failure to finish (out of memory) leaves no writer and
+  // the target as it was, and is thrown on to be told.
   void DestroyMovie();
+  // Deletes the record's movie writer without finishing it (an open movie
+  // is discarded): what a calculation's scope does on its way out, where
+  // nothing may throw.
+  void DiscardMovie() noexcept;
   // "<project>_<case>_第<stage>ステージ.avi" beside the project file, or
   // "無題.avi" while m_pMoviePath is unset or empty.
   CString GetMovieFileName() const;

@@ -16,13 +16,21 @@ void CCase::CreateMovie() {
     return;
   }
   CMakeAvi* movie = m_view.CreateMovieObject();
-  movie->ChooseCompressor(1, m_view.m_width, m_view.m_height);
-  const CString name = GetMovieFileName();
-  // A file that cannot be created is reported by the writer; the calculation
-  // runs on and its captures write nothing.
-  movie->Open(m_view.m_width, m_view.m_height, kMovieMaxFrames, name.c_str(), name.c_str());
+  try {
+    movie->ChooseCompressor(1, m_view.m_width, m_view.m_height);
+    const CString name = GetMovieFileName();
+    // A file that cannot be created is reported by the writer; the
+    // calculation runs on and its captures write nothing.
+    movie->Open(m_view.m_width, m_view.m_height, kMovieMaxFrames, name.c_str(), name.c_str());
+  } catch (...) {
+    // A start that ran out of memory leaves no writer behind.
+    m_view.DiscardMovieObject();
+    throw;
+  }
 }
 
 void CCase::DestroyMovie() { m_view.DestroyMovieObject(); }
+
+void CCase::DiscardMovie() noexcept { m_view.DiscardMovieObject(); }
 
 CString CCase::GetMovieFileName() const { return MovieFileName(m_pMoviePath, GetName(), GetCurStage()); }

@@ -346,6 +346,13 @@ void CMakeAvi::Close() {
   } catch (const CFileException&) {
     Fail();
     return;
+  } catch (...) {
+    // Out of memory: the unfinished movie is discarded, the target left as
+    // it was, and the failure goes on to be told.
+    m_file.reset();
+    m_compressedStream = nullptr;
+    m_index.clear();
+    throw;
   }
   m_file.reset();
   m_compressedStream = nullptr;

@@ -130,7 +130,9 @@ class CMakeAvi {
   void AddFrame(const CBitmap& bitmap);
   // Adds the window's client area as the next frame; nothing for a null window.
   void CaptureFrame(CWnd* wnd);
-  // Finishes the movie (index and frame counts) and puts it in place.
+  // Finishes the movie (index and frame counts) and puts it in place. A file
+  // error is told and the movie dropped; running out of memory drops the
+  // unfinished movie (the target left as it was) and is thrown on.
   void Close();
   void ReleaseCompresser();
 

@@ -1,6 +1,8 @@
 #include "core/case/view_inf.h"
 
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "core/case/make_avi.h"
 
@@ -140,10 +142,11 @@ CMakeAvi* ViewInf::CreateMovieObject() {
 
 void ViewInf::DestroyMovieObject() {
   if (!m_pMovie) return;
-  m_pMovie->Close();
-  delete m_pMovie;
-  m_pMovie = nullptr;
+  const std::unique_ptr<CMakeAvi> movie(std::exchange(m_pMovie, nullptr));
+  movie->Close();
 }
+
+void ViewInf::DiscardMovieObject() noexcept { delete std::exchange(m_pMovie, nullptr); }
 
 void ViewInf::MovieCapture() {
   if (m_pMovie && m_pWnd) m_pMovie->CaptureFrame(m_pWnd);

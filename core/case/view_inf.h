@@ -72,8 +72,13 @@ class ViewInf {
 
   // Creates the movie writer held by this record (closing one held before).
   CMakeAvi* CreateMovieObject();
-  // Closes and deletes the movie writer; m_pMovie becomes null.
+  // Closes and deletes the movie writer; m_pMovie becomes null, also when
+  // the closing throws (the unfinished movie is then discarded).
   void DestroyMovieObject();
+  // Deletes the movie writer without finishing it: an open movie is
+  // discarded and its target left as it was. Never throws; m_pMovie becomes
+  // null.
+  void DiscardMovieObject() noexcept;
   // Adds the window's client area to the movie when both are set.
   void MovieCapture();
 

@@ -7,6 +7,7 @@
 // lets the window messages through after every candidate.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "core/case/case.h"
@@ -86,6 +87,20 @@ bool ShortenGroup(const Tiers& t, int g, double step, double current[], const do
   return changed;
 }
 
+// The case's arrangement while the run lends it its candidates: the one it
+// had is put back when the run ends, however it ends.
+class LentPattern {
+ public:
+  explicit LentPattern(CCase* c) : m_case(c), m_saved(c->GetHkPattern(3)) {}
+  ~LentPattern() { m_case->SetHkPattern(m_saved, false); }
+  LentPattern(const LentPattern&) = delete;
+  LentPattern& operator=(const LentPattern&) = delete;
+
+ private:
+  CCase* m_case;
+  CHokyoPattern* m_saved;
+};
+
 // Whether a step can shorten anything: a step that is not a positive length
 // would never end the run.
 bool CanStep(const COptimizeLength* s) { return s && s->m_dCalcPitch != NO_VALUE && s->m_dCalcPitch > 0; }
@@ -164,7 +179,10 @@ CHokyoResArray* CHokyoPattern::CalcOptimizeProc(CCase* c, CProgressCtrl* progres
   if (!c) return nullptr;
   COptimizeLength* settings = c->GetOptimLen();
   std::vector<double> current(static_cast<size_t>(GetSize()) + 1), minimum(current.size());
-  CHokyoPattern* saved = c->GetHkPattern(3);
+  // The case shows each candidate while it is made (the candidates belong to
+  // the run's results): the decided arrangement is given back however the
+  // run ends, a failure included, so that the case never keeps one.
+  const LentPattern lent(c);
 
   // A dry run counts the steps for the progress bar.
   ResetOptimizeLengthInfo(c, settings, current.data(), minimum.data());
@@ -179,11 +197,14 @@ CHokyoResArray* CHokyoPattern::CalcOptimizeProc(CCase* c, CProgressCtrl* progres
   // dialog's 中止): nothing else the person asks meanwhile starts under it.
   const plat::LongWork work("計算中", "中止", stopWindow, stopId);
   while (GetRunningFlag()) {
-    CHokyoPattern* candidate = CopyObject(true);
+    // Owned here until the results hold it.
+    std::unique_ptr<CHokyoPattern> owned(CopyObject(true));
+    CHokyoPattern* candidate = owned.get();
     lengths.RemoveAll();
     for (int i = 0; i < GetSize(); ++i) lengths.Add(current[static_cast<size_t>(i)]);
     candidate->ResetLengthAll(c, lengths);
     settings->AddResult(candidate);
+    static_cast<void>(owned.release());
     candidate->SetSigmaLB();
     ++made;
 
@@ -193,6 +214,5 @@ CHokyoResArray* CHokyoPattern::CalcOptimizeProc(CCase* c, CProgressCtrl* progres
     if (progress) progress->SetPos(made);
     if (NextOptimizeLengthInfo(settings, current.data(), minimum.data()) == 0) break;
   }
-  c->SetHkPattern(saved, false);
   return settings->GetResArray();
 }

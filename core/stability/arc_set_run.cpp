@@ -12,6 +12,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/case/case.h"
@@ -321,16 +322,24 @@ bool CArcSetRadius::CreateProgressDlg(int total) {
   // must find the sequence under way.
   m_pProgressDlg = new CCalcProgressDlg();
   m_pProgressDlg->ResetPos(-1);
-  m_pProgressDlg->Show(total, 1);
+  try {
+    m_pProgressDlg->Show(total, 1);
+  } catch (...) {
+    // A window that could not be made, or a first poll that failed, leaves
+    // no sequence under way: its work ends with it.
+    DestroyProgressDlg();
+    throw;
+  }
   return true;
 }
 
 void CArcSetRadius::DestroyProgressDlg() {
   if (!m_pProgressDlg) return;
-  m_pProgressDlg->ShowWindow(false);
-  m_pProgressDlg->DestroyWindow();
-  delete m_pProgressDlg;
-  m_pProgressDlg = nullptr;
+  // Taken off first: the dialog goes, and the sequence ends, whatever its
+  // window does on the way.
+  const std::unique_ptr<CCalcProgressDlg> dlg(std::exchange(m_pProgressDlg, nullptr));
+  dlg->ShowWindow(false);
+  dlg->DestroyWindow();
 }
 
 // ---- Key selector ----

@@ -1,6 +1,8 @@
 #include "core/stability/calc_progress_dlg.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "platform/core/clock.h"
 #include "platform/core/format.h"
@@ -33,10 +35,13 @@ CCalcProgressDlg::~CCalcProgressDlg() {
 
 void CCalcProgressDlg::Show(int range, int pump) {
   if (!m_pWnd) {
-    m_work = std::make_unique<plat::LongWork>("計算中", "キャンセル");
-    m_pWnd = plat::Ui().CreateProgressWindow([this] { OnCancel(); });
+    // The work and its window come together or not at all.
+    auto work = std::make_unique<plat::LongWork>("計算中", "キャンセル");
+    std::unique_ptr<ProgressWindow> wnd = plat::Ui().CreateProgressWindow([this] { OnCancel(); });
     // The window takes the size and place of the previous dialog.
-    m_pWnd->Create(m_rcLast);
+    wnd->Create(m_rcLast);
+    m_work = std::move(work);
+    m_pWnd = std::move(wnd);
     m_bTextsSent = false;
   }
   // Its top-left corner goes onto the main window's, keeping its size.

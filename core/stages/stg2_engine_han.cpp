@@ -176,11 +176,12 @@ void CStg2Engine::PickupHanAtusaList(CCase* c) {
   CHanManager* han = c->GetHanManager();
   CHanJouken& j = han->m_Jouken;
   auto add = [this](int r, double thicknessMm, double widthMm) {
-    auto* item = new HanAtumiItem;
+    auto item = std::make_unique<HanAtumiItem>();
     item->SizeIndex = r;
     item->Atumi = HanMillimetres(thicknessMm);
     item->Size2 = HanMillimetres(widthMm);
-    HanAtumiList.Add(item);
+    HanAtumiList.Add(item.get());
+    static_cast<void>(item.release());
   };
   const int kind = j.GetKindHan();
   if (j.IsWaku()) {

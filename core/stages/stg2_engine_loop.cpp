@@ -97,6 +97,8 @@ bool Stg2LoopRun::Begin(long long total) {
                   MB_OK);
     return false;
   }
+  // From here the end puts back whatever was set up, however far it got.
+  m_started = true;
   m_case->SetHkPattern(nullptr, true);
   if (CWnd* main = AfxGetMainWnd()) main->SendMessage(WM_COMMAND, ID_REDRAW_CASE);
   ViewInf* own = m_case->GetViewInf();
@@ -113,13 +115,19 @@ bool Stg2LoopRun::Begin(long long total) {
   }
   m_engine->DeleteResultAll();
   m_engine->ResultArray = new CHokyoResArray;
+  m_listMade = true;
   m_engine->ResultArray->SetSize(static_cast<int>(total));
   m_progress = std::make_unique<CCalcProgressDlg>();
   m_progress->SetShowTime(true);
   m_progress->Show(total > 0 ? static_cast<int>(total) : 1, 1);
   m_driver.CreateCalc(m_case);
-  m_started = true;
   return true;
+}
+
+void Stg2LoopRun::Finish() {
+  if (!m_started) return;
+  if (m_swappedMovie) m_view->m_pMovie = nullptr;
+  m_case->DestroyMovie();
 }
 
 void Stg2LoopRun::BuildSlices(CSpSuberi* const surfaces[3]) {
@@ -194,10 +202,13 @@ double Stg2LoopRun::Facing(CHokyoPattern* p, int k, double SH, double SV, const 
 }
 
 bool Stg2LoopRun::Keep(CHokyoPattern* p) {
+  // Deleted if it runs out of memory before the list holds it.
+  std::unique_ptr<CHokyoPattern> owned(p);
   m_engine->SetHanAtusa(m_case, p);
   if (m_case->GetEstyManager()->IsGaisan()) p->CalcGaisanKoujihi(m_case);
   p->SetPtternNumber(m_count);
   m_engine->ResultArray->SetAtGrow(m_count, p);
+  static_cast<void>(owned.release());
   ++m_count;
   m_progress->SetPos(m_count);
   m_cancel = m_progress->IsCancel();
@@ -209,11 +220,13 @@ void Stg2LoopRun::Frame() { m_case->GetViewInf()->MovieCapture(); }
 
 Stg2LoopRun::~Stg2LoopRun() {
   if (!m_started) return;
-  m_case->DestroyMovie();
+  m_case->DiscardMovie();
   if (m_swappedMovie) m_view->m_pMovie = m_viewMovie;
-  m_progress->ShowWindow(false);
-  m_progress->DestroyWindow();
-  if (CHokyoResArray* list = m_engine->ResultArray) {
+  if (m_progress) {
+    m_progress->ShowWindow(false);
+    m_progress->DestroyWindow();
+  }
+  if (CHokyoResArray* list = m_engine->ResultArray; list && m_listMade) {
     // Slots never filled hold nothing to delete.
     list->SetSize(m_count);
   }
@@ -421,6 +434,8 @@ CHokyoResArray* CStg2Engine::CalcLoop(ViewInf* view, CCase* c, CKikaku* catalogu
       const double SV = e->GetTateKankaku(t.SH);
       CHokyoPattern* p = e->CreatePattern(tc, &own, t.SH, SV, t.n, t.alpha, t.L);
       if (!p) return nullptr;
+      // Deleted if its checks run out of memory.
+      std::unique_ptr<CHokyoPattern> owned(p);
       if (type == 0) p->SetPartsParam(tc, parts, e->HanAtusaTrial);
       han[0] = han[1] = han[2] = 0.0;
       for (int k = 0; k < nSurf; ++k) {
@@ -429,7 +444,7 @@ CHokyoResArray* CStg2Engine::CalcLoop(ViewInf* view, CCase* c, CKikaku* catalogu
           p->SetPr(m, k, !surface[k] ? NO_VALUE : repeat ? tc->GetRegPr(m, k) : tc->GetSiteiPr(m));
         han[k] = tr.Slip(p, k, true, facing, t.SH, SV, own.Kei.m_strName, sizeArg, item, true);
       }
-      return p;
+      return owned.release();
     };
     auto passes = [&](CHokyoPattern* p) { return tr.Passes(han, p); };
     return TryThicknessCandidates<CHokyoPattern>(nThick, build, passes);
@@ -440,6 +455,8 @@ CHokyoResArray* CStg2Engine::CalcLoop(ViewInf* view, CCase* c, CKikaku* catalogu
         run, workers.get(), [&] { ResetPattern(type, 0); },
         [&](Params& t) { return GetNextPattern(&t.SH, &t.n, &t.alpha, &t.L); }, trial);
   }
+  workers.reset();
+  run.Finish();
   return ResultArray;
 }
 
@@ -478,10 +495,12 @@ CHokyoResArray* CStg2Engine::CalcLoopNet(ViewInf* view, CCase* c, CKikaku* catal
       const double width = type == kMethodGtf ? (item ? item->Size2 : 0.0) : NO_VALUE;
       CHokyoPattern* p = e->CreatePattern(tc, &own, H, V, t.rows, t.angle, t.length);
       if (!p) return nullptr;
+      // Deleted if its checks run out of memory.
+      std::unique_ptr<CHokyoPattern> owned(p);
       r[0] = r[1] = r[2] = 0.0;
       for (int i = 0; i < nSurf; ++i)
         r[i] = tr.Slip(p, i, true, facing, H, V, own.Kei.m_strName, width, item, false);
-      return p;
+      return owned.release();
     };
     auto passes = [&](CHokyoPattern* p) { return tr.Passes(r, p); };
     return TryThicknessCandidates<CHokyoPattern>(nThick, build, passes);
@@ -492,6 +511,8 @@ CHokyoResArray* CStg2Engine::CalcLoopNet(ViewInf* view, CCase* c, CKikaku* catal
         run, workers.get(), [&] { ResetPattern(type, 0); },
         [&](Params& t) { return GetNextPatternNet(type, &t.pattern, &t.rows, &t.angle, &t.length); }, trial);
   }
+  workers.reset();
+  run.Finish();
   return ResultArray;
 }
 

@@ -359,13 +359,16 @@ CHokyoResArray* CStg2Engine::CalcLoopNonFrame(ViewInf* view, CCase* c, CKikaku* 
           if (NnfCurIdoatu != NO_VALUE && NnfCurIdoatu > kLoopLimit) continue;
           CHokyoPattern* p = CreatePatternNonFrame(c, &pac, spacing, rows, angle, models[mi]);
           if (!p) continue;
+          // Deleted if its check runs out of memory; the list holds it after.
+          std::unique_ptr<CHokyoPattern> owned(p);
           run.Slip(p, 0, true, false, spacing, NO_VALUE, "", NO_VALUE, nullptr, false);
-          run.Keep(p);
+          run.Keep(owned.release());
           if (p->IsFsOK(c) && NnfTryAll == 0) KankakuIdx = 6;
           run.Frame();
         }
       }
     }
+    run.Finish();
   }
   NnfChanged = 0;
   return ResultArray;

@@ -1,6 +1,8 @@
 // The SERAC method (SERAC工法): the rows that fit at the panel's vertical
 // spacing, the trial walk by horizontal-spacing rule (narrowed rows, fixed
 // spacings, 1.80 m then 0.90 m, the arbitrary panel) and the design loop.
+#include <memory>
+
 #include "core/case/case.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/reinforcement/hokyozai.h"
@@ -135,10 +137,12 @@ CHokyoResArray* CStg2Engine::CalcLoopSerac(ViewInf* view, CCase* c, CKikaku* cat
         HanAtusaTrial = item ? item->Atumi : 0.0;
         CHokyoPattern* p = CreatePatternSerac(c, &spec, spacings, rows, angle, length, narrowed);
         if (!p) return nullptr;
+        // Deleted if its checks run out of memory.
+        std::unique_ptr<CHokyoPattern> owned(p);
         r[0] = r[1] = r[2] = 0.0;
         for (int i = 0; i < nSurf; ++i)
           r[i] = run.Slip(p, i, quake, facing, spacings.x, spacings.y, spec.Kei.m_strName, NO_VALUE, item, false);
-        return p;
+        return owned.release();
       };
       auto passes = [&](CHokyoPattern* p) { return run.Passes(r, p); };
       CHokyoPattern* p = TryThicknessCandidates<CHokyoPattern>(nThick, build, passes);
@@ -152,5 +156,6 @@ CHokyoResArray* CStg2Engine::CalcLoopSerac(ViewInf* view, CCase* c, CKikaku* cat
       run.Frame();
     }
   }
+  run.Finish();
   return ResultArray;
 }

@@ -23,8 +23,9 @@ struct HanAtumiItem;
 class Stg2LoopRun {
  public:
   Stg2LoopRun(CStg2Engine* e, ViewInf* view, CCase* c);
-  // Stops the movie, closes the progress dialog and cuts the result list to
-  // the arrangements kept.
+  // Discards a movie Finish did not finish, closes the progress dialog and
+  // cuts the result list to the arrangements kept: whatever Begin set up,
+  // also when Begin or the run ran out of memory part way.
   ~Stg2LoopRun();
   Stg2LoopRun(const Stg2LoopRun&) = delete;
   Stg2LoopRun& operator=(const Stg2LoopRun&) = delete;
@@ -32,6 +33,9 @@ class Stg2LoopRun {
   // Starts the run for total trials (0 when negative). A total too large to
   // presize is refused with a message before anything changes: false.
   bool Begin(long long total);
+  // The run's normal end: the movie is finished and put in place (running
+  // out of memory there is thrown on, to be told).
+  void Finish();
   // The slices of each surface that is there (null: none).
   void BuildSlices(CSpSuberi* const surfaces[3]);
   // A worker's run on its copy of the case, without a window or result
@@ -61,9 +65,10 @@ class Stg2LoopRun {
   // section (cast, trapezoid, RT) is known there by its width, every other
   // product by its thickness. Without a candidate the trial thickness.
   double CheckSize(const HanAtumiItem* candidate) const;
-  // Keeps p: thickness into the members, the cost when the case estimates,
-  // its number, its slot, the progress, the cancel poll and its drawing.
-  // Returns whether the run was cancelled.
+  // Keeps p (the run takes it: deleted if it runs out of memory before the
+  // list holds it): thickness into the members, the cost when the case
+  // estimates, its number, its slot, the progress, the cancel poll and its
+  // drawing. Returns whether the run was cancelled.
   bool Keep(CHokyoPattern* p);
   // One movie frame.
   void Frame();
@@ -78,6 +83,7 @@ class Stg2LoopRun {
   bool m_cancel = false;
   int m_count = 0;
   bool m_swappedMovie = false;
+  bool m_listMade = false;
   CMakeAvi* m_viewMovie = nullptr;
   std::unique_ptr<CCalcProgressDlg> m_progress;
   CCalcDriver m_driver;

@@ -1,6 +1,8 @@
 #include "core/stages/stg2_loop_workers.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "core/case/case.h"
 #include "core/case/case_worker_copy.h"
@@ -92,6 +94,14 @@ Stg2LoopWorkers::~Stg2LoopWorkers() {
 int Stg2LoopWorkers::Run(int count, const Trial& trial, const Keep& keep) {
   if (count <= 0) return 0;
   std::vector<Stg2TrialItem> items(static_cast<size_t>(count));
+  // The trials no one kept are deleted however the run ends (after the
+  // pool, declared later, has stopped its workers).
+  struct Unkept {
+    std::vector<Stg2TrialItem>& items;
+    ~Unkept() {
+      for (Stg2TrialItem& item : items) delete std::exchange(item.kept, nullptr);
+    }
+  } unkept{items};
   auto work = [&](int w, int k) {
     Worker& own = *m_workers[static_cast<size_t>(w)];
     Stg2TrialItem& item = items[static_cast<size_t>(k)];
@@ -128,6 +138,5 @@ int Stg2LoopWorkers::Run(int count, const Trial& trial, const Keep& keep) {
     }
   }
   pool.Stop();
-  for (Stg2TrialItem& item : items) delete item.kept;
   return done;
 }

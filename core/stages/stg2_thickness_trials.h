@@ -5,16 +5,17 @@
 // trial is built once (thickness 0) and kept.
 #pragma once
 
+#include <memory>
+
 // build(j) makes the arrangement of candidate j (j 0 also without
 // candidates); null ends the trial with nothing kept. passes(p) tells whether
 // p's facing was accepted. Returns the arrangement to keep (owned by the
-// caller) or null.
+// caller) or null. A check that throws deletes the candidate it had.
 template <class T, class Build, class Passes>
 T* TryThicknessCandidates(int count, Build build, Passes passes) {
   for (int j = 0;; ++j) {
-    T* p = build(j);
+    std::unique_ptr<T> p(build(j));
     if (!p) return nullptr;
-    if (count <= 0 || j >= count - 1 || passes(p)) return p;
-    delete p;
+    if (count <= 0 || j >= count - 1 || passes(p.get())) return p.release();
   }
 }

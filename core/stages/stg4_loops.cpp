@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <memory>
 
 #include "core/case/case.h"
 #include "core/case/view_inf.h"
@@ -53,48 +54,69 @@ int ProgressTotal(double units) {
 }  // namespace
 
 // What a loop sets up around its searches and puts back at its end, also
-// when the loop ends early: the progress dialog, the case's drawing context
-// with its recording, the passing point of the one-point circle search, the
-// restriction levels and the case's planned terrain and water line.
+// when the loop ends early or runs out of memory at any step, its own start
+// included: the progress dialog (and with it the long work), the case's
+// drawing context with its recording, the passing point of the one-point
+// circle search, the restriction levels and the case's planned terrain and
+// water line. The movie is finished by Finish at the loop's normal end,
+// where a failure can be told; on any other way out it is discarded.
 class Stg4LoopScope {
  public:
   Stg4LoopScope(CStg4Engine* e, ViewInf* inf, CCase* c, int total, bool resetBottom)
       : m_engine(e), m_inf(inf), m_case(c), m_resetBottom(resetBottom) {
     m_ownsProgress = CArcSetRadius::CreateProgressDlg(total);
-    ViewInf* own = c->GetViewInf();
-    if (inf && inf != own) {
-      CMakeAvi* ownMovie = own->m_pMovie;
-      *own = *inf;
-      own->m_pMovie = ownMovie;
+    try {
+      ViewInf* own = c->GetViewInf();
+      if (inf && inf != own) {
+        CMakeAvi* ownMovie = own->m_pMovie;
+        *own = *inf;
+        own->m_pMovie = ownMovie;
+      }
+      c->CreateMovie();
+      if (inf && inf != own) {
+        m_infMovie = inf->m_pMovie;
+        inf->m_pMovie = own->m_pMovie;
+        m_swappedMovie = true;
+      }
+      CRepEngine* rep = e->GetRepEngine();
+      m_pass = dynamic_cast<CArcSetPass1*>(rep->GetArcSet(2));
+      if (m_pass) m_savedPass = m_pass->m_ptPass;
+      if (auto* line = dynamic_cast<CArcSetLine1*>(rep->GetArcSet(6))) line->m_bSingle = e->GetKatan();
+    } catch (...) {
+      Release();
+      throw;
     }
-    c->CreateMovie();
-    if (inf && inf != own) {
-      m_infMovie = inf->m_pMovie;
-      inf->m_pMovie = own->m_pMovie;
-    }
-    CRepEngine* rep = e->GetRepEngine();
-    m_pass = dynamic_cast<CArcSetPass1*>(rep->GetArcSet(2));
-    if (m_pass) m_savedPass = m_pass->m_ptPass;
-    if (auto* line = dynamic_cast<CArcSetLine1*>(rep->GetArcSet(6))) line->m_bSingle = e->GetKatan();
   }
-  ~Stg4LoopScope() {
-    if (m_pass) m_pass->m_ptPass = m_savedPass;
+  ~Stg4LoopScope() { Release(); }
+  Stg4LoopScope(const Stg4LoopScope&) = delete;
+  Stg4LoopScope& operator=(const Stg4LoopScope&) = delete;
+
+  // The loop's normal end: the movie is finished and put in place. Running
+  // out of memory there is thrown on and told; the scope still ends whole.
+  void Finish() {
+    if (m_swappedMovie) m_inf->m_pMovie = nullptr;
     m_case->DestroyMovie();
-    if (m_inf && m_inf != m_case->GetViewInf()) m_inf->m_pMovie = m_infMovie;
+  }
+
+ private:
+  // Puts back what the scope set up; nothing here finishes a movie, so
+  // nothing here can fail for want of memory.
+  void Release() {
+    if (m_pass) m_pass->m_ptPass = m_savedPass;
+    m_case->DiscardMovie();
+    if (m_swappedMovie) m_inf->m_pMovie = m_infMovie;
     CArcSetRadius::SetLimitTop(NO_VALUE);
     if (m_resetBottom) CArcSetRadius::SetLimitBtm(NO_VALUE);
     if (m_ownsProgress) CArcSetRadius::DestroyProgressDlg();
     m_engine->CurTikeiStore();
   }
-  Stg4LoopScope(const Stg4LoopScope&) = delete;
-  Stg4LoopScope& operator=(const Stg4LoopScope&) = delete;
 
- private:
   CStg4Engine* m_engine;
   ViewInf* m_inf;
   CCase* m_case;
   bool m_resetBottom;
   bool m_ownsProgress = false;
+  bool m_swappedMovie = false;
   CMakeAvi* m_infMovie = nullptr;
   CArcSetPass1* m_pass = nullptr;
   CDPoint m_savedPass;
@@ -241,12 +263,15 @@ void CStg4Engine::TakeSearchResult(CStg4DanInfo* step, bool& interrupted) {
     step->CenterY = best->GetKeyValue(kValueY, 0);
     step->Radius = best->GetKeyValue(kValueR, 0);
   }
+  // The copy of the lowest slip is made first: what follows cannot run out
+  // of memory, so that the meshes never have two owners.
+  CSpSuberiWork* slip = rep->GetSuberiMinFs(0);
+  std::unique_ptr<CShape> minSlip(slip ? slip->Copy() : nullptr);
   step->DeleteResultMesh();
   step->ResultMesh = rep->GetResultMesh();
   step->ChildMesh = rep->GetChildMesh();
   delete step->MinSlip;
-  step->MinSlip = nullptr;
-  if (CSpSuberiWork* slip = rep->GetSuberiMinFs(0)) step->MinSlip = slip->Copy();
+  step->MinSlip = minSlip.release();
   interrupted = step->ResultMesh && step->ResultMesh->IsInterrupt();
 
   // The step owns the meshes now: the search, its list and its settings let
@@ -314,6 +339,7 @@ void CStg4Engine::RunSteps(ViewInf* inf, CCase* c, double x1, double x2, bool si
     // no result.
     if (interrupted || m_pRepEngine->RanOutOfMemory()) break;
   }
+  scope.Finish();
 }
 
 // ---- Steps of the simple and basic checks ----
@@ -344,22 +370,27 @@ void CStg4Engine::MakeMemberSteps(bool basic, double top, double bottom) {
     CHokyozai* row = m_pWorkPattern->GetHokyozaiPtr(r);
     const double h = GetHyoukou(basic ? 1 : 0, row->GetTopPoint(), m_pTikeiBackup, row);
 
-    auto* dug = new CStg4DanInfo;
+    // Each step is owned here until the list holds it.
+    auto ownDug = std::make_unique<CStg4DanInfo>();
+    CStg4DanInfo* dug = ownDug.get();
     dug->Hyoukou = h;
     dug->Tikei = basic ? CreatePlan(h, top, bottom) : CopyTikei(m_pTikeiBackup);
     dug->Suii = CreatePlanSuii(dug->Tikei);
     dug->HkCount = installedBefore;
     dug->Title = Format("%d段掘削直後", r + 1);
     list->Add(dug);
+    static_cast<void>(ownDug.release());
 
     const int installed = m_pWorkPattern->LevelToNum(h);
-    auto* inserted = new CStg4DanInfo;
+    auto ownInserted = std::make_unique<CStg4DanInfo>();
+    CStg4DanInfo* inserted = ownInserted.get();
     inserted->Hyoukou = h;
     inserted->Tikei = CopyTikei(dug->Tikei);
     inserted->Suii = CopySuii(dug->Suii);
     inserted->HkCount = installed;
     inserted->Title = Format("%d段補強材挿入後", r + 1);
     list->Add(inserted);
+    static_cast<void>(ownInserted.release());
     installedBefore = installed;
   }
 }
@@ -443,19 +474,23 @@ void CStg4Engine::CalcLoopAuto(ViewInf* inf, CCase* c) {
   int count = 0;
   while (level >= bottom - pitch) {
     const double h = level > bottom ? level : bottom;
-    auto* step = new CStg4DanInfo;
+    // Owned here until the list holds it.
+    auto owned = std::make_unique<CStg4DanInfo>();
+    CStg4DanInfo* step = owned.get();
     step->Hyoukou = h;
     step->Tikei = CreatePlan(h, top, bottom);
     step->HkCount = nEff;
     m_pWorkPattern->SetUseFlag(nEff, nullptr);
     list->Add(step);
+    static_cast<void>(owned.release());
     step->Suii = CreatePlanSuii(step->Tikei);
     step->Title = Format("第%d次照査", count + 1);
 
     int results = 0;
     bool interrupted = false;
     if (!SearchStep(step, inf, c, cut.x1, cut.x2, false, results, interrupted)) {
-      Message("有効な施工時の地形を生成できません。\n計算を中断します。");
+      // A search that ran out of memory has said so already.
+      if (!m_pRepEngine->RanOutOfMemory()) Message("有効な施工時の地形を生成できません。\n計算を中断します。");
       break;
     }
     if (interrupted) break;
@@ -490,4 +525,5 @@ void CStg4Engine::CalcLoopAuto(ViewInf* inf, CCase* c) {
     }
     ++count;
   }
+  scope.Finish();
 }

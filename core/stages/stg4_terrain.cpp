@@ -85,10 +85,10 @@ CSpTikei* CStg4Engine::CopyTikei(CSpTikei* t) { return t ? static_cast<CSpTikei*
 
 CSpSuii* CStg4Engine::CopySuii(CSpSuii* w) {
   if (!w) return nullptr;
-  auto* copy = new CSpSuii;
+  auto copy = std::make_unique<CSpSuii>();
   copy->SetName(w->GetName());
   copy->CopySuii(w);
-  return copy;
+  return copy.release();
 }
 
 // ---- Saving the case's terrain ----

@@ -113,7 +113,10 @@ void CHanResultArray::CopyHanData(const CHanResultArray* other) {
     copies.push_back(std::move(r));
   }
   RemoveAll(true);
-  for (auto& r : copies) Add(r.release());
+  for (auto& r : copies) {
+    Add(r.get());
+    static_cast<void>(r.release());
+  }
 }
 
 void CHanResultArray::CopyValues(const CHanResultArray& other) {

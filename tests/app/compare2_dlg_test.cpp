@@ -494,7 +494,7 @@ TEST_F(Compare2Dlg, StopBeforePageOneWritesNothing) {
   });
   Output(path);
   EXPECT_FALSE(plat::FileExists(path.c_str()));
-  EXPECT_EQ(Shown(), "");
+  EXPECT_EQ(Shown(), std::string(compare::kWorkbookStoppedText) + "|");
 }
 
 TEST_F(Compare2Dlg, ProgressCountsTheCasesAndAStopBeforePageTwoWritesNothing) {
@@ -502,23 +502,28 @@ TEST_F(Compare2Dlg, ProgressCountsTheCasesAndAStopBeforePageTwoWritesNothing) {
   Compare().m_caseNo[4] = 4;
   const std::string path = dir_.File("half.xlsx");
   CString caption, count;
-  // The pumps: the progress start, the check before page 1, the one before
-  // page 2. Each runs the events posted before it began.
-  ui_->PostEvent([&] {
-    ui_->PostEvent([&] {
-      ui_->PostEvent([&] {
-        CDialog* progress = desktop_->OpenModeless().back();
-        caption = progress->GetWindowText();
-        count = progress->GetDlgItemText(CProgressDlg::IDC_COUNT);
-        DialogDriver(*progress).Click(IDCANCEL);
-      });
+  // The pumps: the progress start, then the check before each case; the
+  // fifth is the one before page 2. Each runs the events posted before it
+  // began.
+  std::function<void(int)> pressAtPump = [&](int pump) {
+    ui_->PostEvent([&, pump] {
+      if (pump > 1) {
+        pressAtPump(pump - 1);
+        return;
+      }
+      CDialog* progress = desktop_->OpenModeless().back();
+      caption = progress->GetWindowText();
+      count = progress->GetDlgItemText(CProgressDlg::IDC_COUNT);
+      DialogDriver(*progress).Click(IDCANCEL);
     });
-  });
+  };
+  pressAtPump(5);
   Output(path);
   EXPECT_EQ(caption, "Excel出力中");
   EXPECT_EQ(count, "第3案/6案中");  // page 1 done, of six with the second page
   EXPECT_FALSE(plat::FileExists(path.c_str()));
-  EXPECT_EQ(Shown(), "");
+  // Said as a stopped print or Word output is.
+  EXPECT_EQ(Shown(), std::string(compare::kWorkbookStoppedText) + "|");
 }
 
 // Slots without a case (the defaults, or an index past the project's cases)

@@ -1,8 +1,9 @@
 // The comparison workbook's own stop. While the workbook is written its
-// progress window's 中止 (or ×) takes the person's press wherever it stands:
-// the output ends before its next page, writes nothing and starts nothing
-// after. What else the person presses meanwhile (the comparison dialog's
-// Excel again) is refused and asks nothing; the workbook is written once.
+// progress window's 中止 (or ×) takes the person's press wherever it stands,
+// also within a workbook of one page: the output ends before its next case,
+// says so, writes nothing and starts nothing after. What else the person
+// presses meanwhile (the comparison dialog's Excel again) is refused and
+// asks nothing; the workbook is written once.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +12,7 @@
 
 #include "app/case_dialogs/case_file_read.h"
 #include "app/compare/compare2_dlg.h"
+#include "app/compare/compare_workbook.h"
 #include "app/compare/progress_dlg.h"
 #include "core/case/case.h"
 #include "core/case/case_array.h"
@@ -28,27 +30,32 @@ using Cmp2 = CCaseCompare2Dlg;
 struct Press {
   const char* name;
   bool stops;
+  bool twoPages;
   std::function<void(DialogDriver& compare, DialogDriver& progress)> press;
 };
 
 const Press kPresses[] = {
-    {"Stop", true, [](DialogDriver&, DialogDriver& p) { p.Click(IDCANCEL); }},
-    {"CloseBox", true, [](DialogDriver&, DialogDriver& p) { p.Cancel(); }},
-    {"ExcelAgain", false, [](DialogDriver& c, DialogDriver&) { c.Click(Cmp2::IDC_EXCEL); }},
+    {"Stop", true, true, [](DialogDriver&, DialogDriver& p) { p.Click(IDCANCEL); }},
+    {"CloseBox", true, true, [](DialogDriver&, DialogDriver& p) { p.Cancel(); }},
+    {"ExcelAgain", false, true, [](DialogDriver& c, DialogDriver&) { c.Click(Cmp2::IDC_EXCEL); }},
+    {"StopOnePage", true, false, [](DialogDriver&, DialogDriver& p) { p.Click(IDCANCEL); }},
+    {"CloseBoxOnePage", true, false, [](DialogDriver&, DialogDriver& p) { p.Cancel(); }},
 };
 
 class CompareWorkbookStop : public apptest::AppTest, public ::testing::WithParamInterface<int> {
  protected:
-  // The example in slots 0 and 4: a workbook of two pages.
+  // The example in slot 0, and in slot 4 for a workbook of two pages.
   void SetUp() override {
     AppTest::SetUp();
     StartOnExample();
     CCaseArray& cases = app_->GetCaseArray();
-    case_dlg::CopyCaseInto(cases.GetCase(4), cases.GetCase(0));
     CCaseCompare& compare = *cases.GetCaseCompare();
     compare.Init();
     compare.m_caseNo[0] = 0;
-    compare.m_caseNo[4] = 4;
+    if (kPresses[GetParam()].twoPages) {
+      case_dlg::CopyCaseInto(cases.GetCase(4), cases.GetCase(0));
+      compare.m_caseNo[4] = 4;
+    }
     ui_->ClearShown();
   }
 };
@@ -60,7 +67,7 @@ TEST_P(CompareWorkbookStop, TheStopEndsTheOutputAndOtherPressesAreRefused) {
   size_t asked = 0;
   desktop_->ScriptFile(path.c_str());
   desktop_->ScriptDialog(Cmp2::IDD, [&](DialogDriver& compare) {
-    // The person presses at the check before page 2.
+    // The person presses while the first page is written.
     ui_->PostEvent([&] {
       ui_->PostEvent([&] {
         ui_->PostInput([&] {
@@ -83,7 +90,8 @@ TEST_P(CompareWorkbookStop, TheStopEndsTheOutputAndOtherPressesAreRefused) {
   EXPECT_TRUE(desktop_->OpenModeless().empty() || desktop_->OpenModeless().back()->GetWindowText() != "Excel出力中");
   if (press.stops) {
     EXPECT_FALSE(plat::FileExists(path.c_str())) << "a stopped workbook was written";
-    EXPECT_EQ(Texts(), "");
+    // Said once, as a stopped print or Word output is.
+    EXPECT_EQ(Texts(), std::string(compare::kWorkbookStoppedText) + "|");
   } else {
     EXPECT_TRUE(plat::FileExists(path.c_str()));
     EXPECT_EQ(plat::ReadFileBytes(path.c_str()).rfind("PK", 0), 0u);

@@ -1,0 +1,310 @@
+// The calculations of the example project as the main window's commands,
+// each run with one allocation failing at a chosen step of its start, its
+// run and its end (the first allocations, the making of its progress window,
+// its first pump of the events, a stride over the run, its last
+// allocations, the finishing of its movie), and once with the memory
+// running out for good: each failure is told once, no work is left under
+// way, the case keeps its decided arrangement and holds no movie writer, the
+// next command runs, and the next run is whole. The sanitizers see nothing
+// freed twice and nothing lost.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "core/case/case.h"
+#include "core/case/make_avi.h"
+#include "core/case/view_inf.h"
+#include "core/reinforcement/hokyo_pattern.h"
+#include "core/reinforcement/kikaku.h"
+#include "core/reinforcement/optimize_length.h"
+#include "core/stability/arc_set.h"
+#include "core/stages/hokyo_res_array.h"
+#include "core/stages/stg2_engine.h"
+#include "core/stages/stg4_engine.h"
+#include "platform/core/file.h"
+#include "platform/core/long_work.h"
+#include "platform/core/ui.h"
+#include "tests/alloc_failure/failing_new.h"
+#include "tests/support/example_project.h"
+#include "tests/support/keep_movie_compressor.h"
+#include "tests/support/shell_fixture.h"
+
+namespace {
+
+// A command id of no menu: the tests' own, given the work to run.
+constexpr UINT kWorkCommand = 32950;
+constexpr UINT kNextCommand = 32951;
+
+// The headless services that call a function when a progress window is
+// made, at every pump of the events and when a progress window goes (a
+// work's end: its movie is finished just before).
+class HookedUi : public HeadlessUi {
+ public:
+  std::function<void()> atProgressWindow;
+  std::function<void()> atPump;
+  std::function<void()> atProgressGone;
+
+  void PumpMessages() override {
+    if (atPump) atPump();
+    HeadlessUi::PumpMessages();
+  }
+  std::unique_ptr<ProgressWindow> CreateProgressWindow(std::function<void()> onCancel) override {
+    if (atProgressWindow) atProgressWindow();
+    return std::make_unique<Window>(HeadlessUi::CreateProgressWindow(std::move(onCancel)), this);
+  }
+
+ private:
+  class Window : public ProgressWindow {
+   public:
+    Window(std::unique_ptr<ProgressWindow> inner, HookedUi* ui) : m_inner(std::move(inner)), m_ui(ui) {}
+    void Create(const CRect& normal) override { m_inner->Create(normal); }
+    void GetWindowRect(CRect* rc) const override { m_inner->GetWindowRect(rc); }
+    void MoveWindow(const CRect& rc) override { m_inner->MoveWindow(rc); }
+    void ShowWindow(bool show) override { m_inner->ShowWindow(show); }
+    void SetBarRange(int upper) override { m_inner->SetBarRange(upper); }
+    void SetBarPos(int pos) override { m_inner->SetBarPos(pos); }
+    void SetTexts(const CString& time, const CString& percent) override { m_inner->SetTexts(time, percent); }
+    void SetLabels(const CString& caption, const CString& cancel) override { m_inner->SetLabels(caption, cancel); }
+    void Destroy() override {
+      if (m_ui->atProgressGone) m_ui->atProgressGone();
+      m_inner->Destroy();
+    }
+
+   private:
+    std::unique_ptr<ProgressWindow> m_inner;
+    HookedUi* m_ui;
+  };
+};
+
+enum class Work { Stage4Simple, Stage4Auto, Stage2Loop, LengthOptimisation };
+
+struct WorkRow {
+  const char* name;
+  Work work;
+  bool movie;
+};
+
+const WorkRow kWorks[] = {
+    {"stage-4 simple check", Work::Stage4Simple, false},
+    {"stage-4 simple check filmed", Work::Stage4Simple, true},
+    {"stage-4 automatic check filmed", Work::Stage4Auto, true},
+    {"stage-2 arrangement loop", Work::Stage2Loop, false},
+    {"stage-2 arrangement loop filmed", Work::Stage2Loop, true},
+    {"length optimisation", Work::LengthOptimisation, false},
+};
+
+class WorkAllocFailure : public shelltest::ShellFixture, public ::testing::WithParamInterface<WorkRow> {
+ protected:
+  void SetUp() override {
+    ShellFixture::SetUp();
+    OpenExample();
+    c_ = app_->GetCaseArray().GetCase(0);
+    ASSERT_NE(c_, nullptr);
+    decided_ = c_->GetHkPattern(3);
+    ASSERT_NE(decided_, nullptr);
+    // The works' messages go through these services, with the frame as the
+    // main window.
+    hooked_.SetMainWindow(frame_);
+    previous_ = &plat::Ui();
+    plat::SetUi(&hooked_);
+    hooked_.SetAnswerer([](const MessageBoxCall& m) { return (m.type & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK; });
+    // A movie goes into the scratch folder, never beside the example.
+    moviePath_ = scratch_.File("project.tl13").c_str();
+    savedMoviePath_ = CCase::m_pMoviePath;
+    CCase::m_pMoviePath = &moviePath_;
+    CMakeAvi::SetRememberedCompressor(kAviUncompressed, 75);
+    c_->GetViewInf()->m_width = 64;
+    c_->GetViewInf()->m_height = 48;
+    frame_->OnCommand(kWorkCommand, [this] { RunWork(); });
+    frame_->OnCommand(kNextCommand, [this] { ++nextRuns_; });
+    spec_.m_strFilePath = exampletest::SpecPath();
+    ASSERT_EQ(spec_.ReadKikaku(), 1);
+    if (GetParam().work == Work::LengthOptimisation) {
+      COptimizeLength* o = c_->GetOptimLen();
+      o->m_nChangeMethod = 0;
+      o->m_nChangeUnit = 1;
+      o->m_nAdjustDir = 0;
+      o->m_dCalcPitch = 0.5;
+      o->m_dMinTotal = 1.0;
+      o->m_dMinL2Opt = 0.5;
+    }
+  }
+  void TearDown() override {
+    failing_new::FailNone();
+    CHokyoPattern::SetRunningFlag(0);
+    CCase::m_pMoviePath = savedMoviePath_;
+    plat::SetUi(previous_);
+    ShellFixture::TearDown();
+  }
+
+  // The work itself, as its window's 計算開始 starts it.
+  void RunWork() {
+    c_->m_bMovie = GetParam().movie ? 1 : 0;
+    switch (GetParam().work) {
+      case Work::Stage4Simple:
+      case Work::Stage4Auto: {
+        CStg4Engine* e = c_->GetStg4EnginePtr();
+        const int mode = GetParam().work == Work::Stage4Simple ? 0 : 3;
+        e->SetCurSyousa(mode);
+        if (arm_) arm_();
+        if (mode == 0) e->CalcLoopEasy(nullptr, c_);
+        else e->CalcLoopAuto(nullptr, c_);
+        results_ = e->GetDanSize(mode);
+        break;
+      }
+      case Work::Stage2Loop: {
+        CStg2Engine* e = c_->GetStg2EnginePtr();
+        // As the arrangement window starts it.
+        c_->EmptyAllResult(3);
+        c_->DefKouhouInit();
+        if (arm_) arm_();
+        e->CalcLoop(nullptr, c_, &spec_, &app_->GetParts());
+        results_ = e->GetResultCount();
+        break;
+      }
+      case Work::LengthOptimisation: {
+        // As the optimisation window starts it: the decided arrangement in
+        // the case, the run's flag set.
+        c_->SetHkPattern(decided_, false);
+        CHokyoPattern::SetRunningFlag(1);
+        if (arm_) arm_();
+        CHokyoResArray* list = decided_->CalcOptimizeProc(c_, nullptr, nullptr, 0);
+        CHokyoPattern::SetRunningFlag(0);
+        results_ = list ? list->GetSize() : 0;
+        break;
+      }
+    }
+    lastCount_ = failing_new::AllocationsHere();
+    failing_new::FailNone();
+  }
+
+  // One run through the main window's command; what it was told.
+  size_t Run(std::function<void()> arm) {
+    arm_ = std::move(arm);
+    hooked_.ClearShown();
+    results_ = -1;
+    frame_->ExecuteCommand(kWorkCommand);
+    failing_new::FailNone();
+    hooked_.atProgressWindow = nullptr;
+    hooked_.atPump = nullptr;
+    hooked_.atProgressGone = nullptr;
+    arm_ = nullptr;
+    return hooked_.Shown().size();
+  }
+
+  // What must hold after every run, failed or not.
+  void ExpectEnded(bool failed) {
+    EXPECT_FALSE(plat::IsLongWorkUnderWay());
+    EXPECT_FALSE(CArcSetRadius::IsRunUnderWay());
+    EXPECT_EQ(c_->GetViewInf()->m_pMovie, nullptr) << "a movie writer was left in the case";
+    if (GetParam().work != Work::Stage2Loop) {
+      // The stage-2 loop makes a new arrangement list; the others keep the
+      // decided arrangement.
+      EXPECT_EQ(c_->GetHkPattern(3), decided_) << "the case kept another arrangement";
+    }
+    // The run's own messages (the automatic check that cannot reach the
+    // planned safety factor says so) may come before a failure; the failure
+    // itself is told once.
+    int told = 0;
+    for (const MessageBoxCall& m : hooked_.Shown()) {
+      const std::string text = m.text.GetString();
+      if (text.find("メモリが不足") != std::string::npos) ++told;
+      else EXPECT_TRUE(wholeTexts_.count(text)) << text;
+    }
+    if (!failed) {
+      EXPECT_EQ(told, 0);
+    } else if (told == 0) {
+      // A refusal the code takes in its stride (memory asked for without a
+      // throw) leaves the run whole and untold.
+      EXPECT_EQ(results_, whole_) << "a failure must be told";
+    } else {
+      EXPECT_EQ(told, 1) << "a failure must be told once";
+    }
+    // The next command runs.
+    const int before = nextRuns_;
+    frame_->ExecuteCommand(kNextCommand);
+    EXPECT_EQ(nextRuns_, before + 1);
+  }
+
+  // The runs of the table: the allocations counted once, then each chosen
+  // one failed in a run of its own.
+  void RunTable() {
+    long atProgress = -1, atFirstPump = -1, atEnd = -1;
+    hooked_.atProgressWindow = [&] {
+      if (atProgress < 0) atProgress = failing_new::AllocationsHere();
+    };
+    hooked_.atPump = [&] {
+      if (atFirstPump < 0) atFirstPump = failing_new::AllocationsHere();
+    };
+    hooked_.atProgressGone = [&] { atEnd = failing_new::AllocationsHere(); };
+    Run([&] { failing_new::FailNthHere(0); });
+    const long total = lastCount_;
+    for (const MessageBoxCall& m : hooked_.Shown()) wholeTexts_.insert(m.text.GetString());
+    ASSERT_NO_FATAL_FAILURE(ExpectEnded(false));
+    const int whole = results_;
+    whole_ = whole;
+    ASSERT_GT(whole, 0);
+    ASSERT_GT(total, 0);
+    std::set<long> chosen = {1, 2, 3, 5, 8, total - 2, total - 1, total};
+    for (long at : {atProgress, atFirstPump})
+      if (at >= 0)
+        for (long d = 0; d <= 3; ++d) chosen.insert(at + 1 + d);
+    for (long n = total / 16; n < total; n += std::max(1L, total / 16)) chosen.insert(n);
+    // The last window's end, and the movie finished before it.
+    if (atEnd > 0)
+      for (long n = std::max(1L, atEnd - 30); n <= atEnd + 1; n += 3) chosen.insert(n);
+    for (const long n : chosen) {
+      if (n < 1 || n > total) continue;
+      SCOPED_TRACE("allocation " + std::to_string(n) + " of " + std::to_string(total));
+      const long thrown = failing_new::FailuresThrown();
+      Run([n] { failing_new::FailNthHere(n); });
+      const bool failed = failing_new::FailuresThrown() != thrown;
+      ExpectEnded(failed);
+      if (HasFailure()) return;
+    }
+    // The memory runs out for good a little after the start.
+    {
+      SCOPED_TRACE("memory short");
+      const long thrown = failing_new::FailuresThrown();
+      Run([] { failing_new::LeaveBytes(30000); });
+      ExpectEnded(failing_new::FailuresThrown() != thrown);
+    }
+    // The next run is whole.
+    Run([] {});
+    ExpectEnded(false);
+    EXPECT_EQ(results_, whole);
+  }
+
+  HookedUi hooked_;
+  UiServices* previous_ = nullptr;
+  CCase* c_ = nullptr;
+  CHokyoPattern* decided_ = nullptr;
+  CKikaku spec_;
+  CString moviePath_;
+  CString* savedMoviePath_ = nullptr;
+  KeepMovieCompressor keepCompressor_;
+  std::function<void()> arm_;
+  std::set<std::string> wholeTexts_;
+  int results_ = -1;
+  int whole_ = -1;
+  int nextRuns_ = 0;
+  long lastCount_ = 0;
+};
+
+TEST_P(WorkAllocFailure, EachChosenFailureIsToldOnceAndLeavesNothingUnderWay) { RunTable(); }
+
+INSTANTIATE_TEST_SUITE_P(Works, WorkAllocFailure, ::testing::ValuesIn(kWorks),
+                         [](const ::testing::TestParamInfo<WorkRow>& info) {
+                           std::string name;
+                           for (const char* c = info.param.name; *c; ++c)
+                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                           return name;
+                         });
+
+}  // namespace
