@@ -54,6 +54,8 @@ int RangeOfRow(CHokyoPattern& p, int j) {
 }  // namespace
 
 void TakeGoverningFacingRows(CHokyoPattern& p, CCase& c) {
+  // Worked out on the case's own ground, not a step's a stage-4 window shows.
+  const CCase::OwnShapesScope own(&c);
   const int n = p.CalcHanOne(&c, 2, 0, 0);
   CHanResultArray* first = p.GetHanResultArray(0);
   CHanResultArray* governing = p.GetHanResultArray(n);

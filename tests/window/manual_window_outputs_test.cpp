@@ -25,6 +25,7 @@
 #include "app/window/stage_commands.h"
 #include "core/case/case.h"
 #include "core/reinforcement/hokyo_pattern.h"
+#include "core/section/ground_line.h"
 #include "core/stages/stg4_dan_info.h"
 #include "core/stages/stg4_engine.h"
 #include "facing/check/han_result_array.h"
@@ -41,7 +42,6 @@
 #include "stage/construction/stage4_kekka_base.h"
 #include "stage/controller/stage4.h"
 #include "stage/controller/stage_manage.h"
-#include "tests/support/kept_documents.h"
 #include "tests/support/print_items.h"
 #include "tests/support/shell_fixture.h"
 #include "tests/support/unity_id.h"
@@ -142,7 +142,6 @@ class ManualWindowOutputs : public shelltest::ShellFixture, public ::testing::Wi
     ui_->ClearShown();
     frame_->SendMessage(UM_WORD, kind, param);
     if (!std::filesystem::exists(path)) return Shown() + "no document";
-    testutil::KeepDocument(path);
     return Shown() + PackageParts(path);
   }
   // The Type 1 comparison's report in its preview.
@@ -168,7 +167,6 @@ class ManualWindowOutputs : public shelltest::ShellFixture, public ::testing::Wi
       d.Cancel();
     });
     ShowCompare2Dlg(&app_->GetCaseArray());
-    testutil::KeepDocument(path);
     return PackageParts(path);
   }
   // The comparison's picture of the case, as both tables draw it.
