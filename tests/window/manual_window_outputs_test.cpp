@@ -1,10 +1,11 @@
 // The outputs of the example made while the stage-4 manual window is open
 // over its first case, against the same outputs made without the window.
-// The window is modeless: it stays open across the stages and the cases, and
-// what it sets for its own steps (the print from its selection, a step's
-// ground in the case's place at stage 4) is stage 4's alone. Every other
-// output reads the case as without it: the printed reports of stages 1-3
-// and of the second case, the stage-1 Word report, both comparison tables
+// The window is modeless: it stays open across the stages (another case
+// shown closes it), and what it sets for its own steps (the print from its
+// selection, a step's ground in the case's place at stage 4) is stage 4's
+// alone. Every other output reads the case as without it: the printed
+// reports of stages 1-3 and of the second case (made once the window has
+// closed with its case's tab), the stage-1 Word report, both comparison tables
 // and the comparison's figure, the facing report and the estimate printed at
 // stage 4, the facing Word report, the CAD export; the decided
 // arrangement's stored safety factors stay as they were, and a save and the
@@ -231,11 +232,16 @@ class ManualWindowOutputs : public shelltest::ShellFixture, public ::testing::Wi
     o["stage 2 printed"] = StageReport(2);
     o["stage 3 printed"] = StageReport(3);
     Stage(4);
+    return o;
+  }
+  // The second case's stage-1 report; the first case active at stage 4
+  // afterwards.
+  std::string SecondCaseReport() {
     frame_->SendMessage(UM_ACTIVATE_CASE, 1, 0);
-    o["the second case's stage 1 printed"] = StageReport(1);
+    const std::string printed = StageReport(1);
     frame_->SendMessage(UM_ACTIVATE_CASE, 0, 0);
     Stage(4);
-    return o;
+    return printed;
   }
 
   // The manual window at stage 4, its steps set from the members' heads and
@@ -266,7 +272,11 @@ const Outputs& WithoutTheWindow(const std::function<Outputs()>& collect) {
 }
 
 TEST_P(ManualWindowOutputs, EveryOtherOutputReadsAsWithoutIt) {
-  const Outputs& without = WithoutTheWindow([this] { return Collect(); });
+  const Outputs& without = WithoutTheWindow([this] {
+    Outputs o = Collect();
+    o["the second case's stage 1 printed"] = SecondCaseReport();
+    return o;
+  });
   ASSERT_NE(without.at("stage 1 printed"), "none");
   ASSERT_NE(without.at("比較表1 プレビュー"), "none");
 
@@ -283,7 +293,7 @@ TEST_P(ManualWindowOutputs, EveryOtherOutputReadsAsWithoutIt) {
   ui_->ClearShown();
 
   const Outputs with = Collect();
-  for (const auto& [name, made] : without) EXPECT_EQ(Parting(made, with.at(name)), "") << name;
+  for (const auto& [name, made] : with) EXPECT_EQ(Parting(without.at(name), made), "") << name;
   // The window stays over its case, its step shown at stage 4.
   ASSERT_EQ(Stage4()->GetManualDlg(), manual);
   if (GetParam() == Window::kStepShown) {
@@ -309,6 +319,16 @@ TEST_P(ManualWindowOutputs, EveryOtherOutputReadsAsWithoutIt) {
   EXPECT_TRUE(open == closed) << "the files part at byte " << Parting(open, closed).substr(0, 80);
   EXPECT_NE(wholeOpen, "none");
   EXPECT_EQ(Parting(StageReport(0), wholeOpen), "");
+
+  // Another case shown: the window over the first case closes with its
+  // case's tab left, and the second case's report reads as it did.
+  Command(shell::StageCommandMenuId(4, 8));
+  CStage4* first = Stage4();
+  ASSERT_NE(first->GetManualDlg(), nullptr) << Shown();
+  frame_->SendMessage(UM_ACTIVATE_CASE, 1, 0);
+  EXPECT_EQ(first->GetManualDlg(), nullptr);
+  frame_->SendMessage(UM_ACTIVATE_CASE, 0, 0);
+  EXPECT_EQ(Parting(without.at("the second case's stage 1 printed"), SecondCaseReport()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(States, ManualWindowOutputs, ::testing::Values(Window::kEmpty, Window::kStepShown),
