@@ -60,6 +60,9 @@ void Key(QWidget* w, int key) {
   QApplication::sendEvent(w, &e);
 }
 
+// Three rows of two columns, as a result list's.
+const GridDesign kRows = {3, {{"Fs"}, {"登録"}}};
+
 enum { IDD_GUARD = 90741, IDC_OUT_OF_MEMORY = 1001, IDC_FAILS = 1002, IDC_COUNTS = 1003, IDC_GRID = 1004 };
 const DialogTemplate kGuard = {
     IDD_GUARD,
@@ -71,7 +74,7 @@ const DialogTemplate kGuard = {
         {CtlKind::PushButton, IDC_FAILS, "登録B", 5, 25, 60, 14, WS_TABSTOP},
         {CtlKind::PushButton, IDC_COUNTS, "登録C", 5, 45, 60, 14, WS_TABSTOP},
         {CtlKind::PushButton, IDCANCEL, "閉じる", 5, 65, 60, 14, WS_TABSTOP},
-        {CtlKind::Grid, IDC_GRID, "", 80, 5, 110, 100, WS_TABSTOP},
+        {CtlKind::Grid, IDC_GRID, "", 80, 5, 110, 100, WS_TABSTOP, {}, &kRows},
     },
 };
 const plat::DialogTemplateRegistrar kRegistered(kGuard);
@@ -86,11 +89,8 @@ class ThrowingList : public CDialog {
   }
   BOOL OnInitDialog() override {
     CDialog::OnInitDialog();
-    if (auto* grid = dynamic_cast<CSpreadSheet60*>(GetDlgItem(IDC_GRID))) {
-      grid->SetMaxCols(2);
-      grid->SetMaxRows(3);
+    if (auto* grid = dynamic_cast<CSpreadSheet60*>(GetDlgItem(IDC_GRID)))
       grid->Events().keyDown = [](short*, short) { throw std::bad_alloc(); };
-    }
     return TRUE;
   }
   int counted = 0;

@@ -275,6 +275,19 @@ TEST(LongWorkDesktop, TheQuestionAndTheFileDialogAWorkOpensTakeThePersonsInput) 
   QTimer::singleShot(5000, &scope, [&] { question.EndDialog(IDABORT); });
   EXPECT_EQ(question.DoModal(), IDOK);
   EXPECT_EQ(adds, 0);
+  // The desktop's own message box, answered いいえ.
+  QTimer::singleShot(0, &scope, [&] {
+    Click(add, true);
+    QCoreApplication::processEvents();
+    if (QWidget* modal = ModalWindow())
+      for (auto* b : modal->findChildren<QPushButton*>())
+        if (b->text().startsWith("いいえ")) Click(b, true);
+  });
+  QTimer::singleShot(5000, &scope, [] {
+    if (QWidget* modal = ModalWindow()) modal->close();
+  });
+  EXPECT_EQ(desk.backend.Ui().MessageBox("保存しますか？", "KORVENTA", MB_YESNOCANCEL | MB_ICONQUESTION), IDNO);
+  EXPECT_EQ(adds, 0);
   // The file dialog: a name typed and Enter.
   std::filesystem::create_directories(TALUSK_DESKTOP_OUT);
   const std::string target = std::string(TALUSK_DESKTOP_OUT) + "/work_input_answer.docx";
