@@ -1,6 +1,8 @@
 #include "core/case/case_holder.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <new>
 #include <vector>
 
 namespace {
@@ -14,7 +16,23 @@ bool IsHolder(const CCaseHolder* h) { return std::find(Holders().begin(), Holder
 // Each holder registered now, as long as it stays registered.
 template <typename Tell>
 void EachHolder(Tell tell) {
-  const std::vector<CCaseHolder*> told = Holders();
+  std::vector<CCaseHolder*> told;
+  try {
+    told = Holders();
+  } catch (const std::bad_alloc&) {
+    // No room for the list (a case's destructor tells its holders, also
+    // after the memory has run out): each holder is told in place, from the
+    // first again whenever the list changed under one (a second word does
+    // no harm).
+    auto& holders = Holders();
+    for (std::size_t i = 0; i < holders.size();) {
+      CCaseHolder* h = holders[i];
+      const std::size_t before = holders.size();
+      tell(*h);
+      i = holders.size() == before && holders[i] == h ? i + 1 : 0;
+    }
+    return;
+  }
   for (CCaseHolder* h : told)
     if (IsHolder(h)) tell(*h);
 }

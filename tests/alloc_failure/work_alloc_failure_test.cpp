@@ -42,13 +42,11 @@ constexpr UINT kWorkCommand = 32950;
 constexpr UINT kNextCommand = 32951;
 
 // The headless services that call a function when a progress window is
-// made, at every pump of the events and when a progress window goes (a
-// work's end: its movie is finished just before).
+// made and at every pump of the events.
 class HookedUi : public HeadlessUi {
  public:
   std::function<void()> atProgressWindow;
   std::function<void()> atPump;
-  std::function<void()> atProgressGone;
 
   void PumpMessages() override {
     if (atPump) atPump();
@@ -56,30 +54,8 @@ class HookedUi : public HeadlessUi {
   }
   std::unique_ptr<ProgressWindow> CreateProgressWindow(std::function<void()> onCancel) override {
     if (atProgressWindow) atProgressWindow();
-    return std::make_unique<Window>(HeadlessUi::CreateProgressWindow(std::move(onCancel)), this);
+    return HeadlessUi::CreateProgressWindow(std::move(onCancel));
   }
-
- private:
-  class Window : public ProgressWindow {
-   public:
-    Window(std::unique_ptr<ProgressWindow> inner, HookedUi* ui) : m_inner(std::move(inner)), m_ui(ui) {}
-    void Create(const CRect& normal) override { m_inner->Create(normal); }
-    void GetWindowRect(CRect* rc) const override { m_inner->GetWindowRect(rc); }
-    void MoveWindow(const CRect& rc) override { m_inner->MoveWindow(rc); }
-    void ShowWindow(bool show) override { m_inner->ShowWindow(show); }
-    void SetBarRange(int upper) override { m_inner->SetBarRange(upper); }
-    void SetBarPos(int pos) override { m_inner->SetBarPos(pos); }
-    void SetTexts(const CString& time, const CString& percent) override { m_inner->SetTexts(time, percent); }
-    void SetLabels(const CString& caption, const CString& cancel) override { m_inner->SetLabels(caption, cancel); }
-    void Destroy() override {
-      if (m_ui->atProgressGone) m_ui->atProgressGone();
-      m_inner->Destroy();
-    }
-
-   private:
-    std::unique_ptr<ProgressWindow> m_inner;
-    HookedUi* m_ui;
-  };
 };
 
 enum class Work { Stage4Simple, Stage4Auto, Stage2Loop, LengthOptimisation };
@@ -193,7 +169,6 @@ class WorkAllocFailure : public shelltest::ShellFixture, public ::testing::WithP
     failing_new::FailNone();
     hooked_.atProgressWindow = nullptr;
     hooked_.atPump = nullptr;
-    hooked_.atProgressGone = nullptr;
     arm_ = nullptr;
     return hooked_.Shown().size();
   }
@@ -233,16 +208,20 @@ class WorkAllocFailure : public shelltest::ShellFixture, public ::testing::WithP
   }
 
   // The runs of the table: the allocations counted once, then each chosen
-  // one failed in a run of its own.
+  // one failed in a run of its own. The points near the end are counted
+  // from the run's last pump of the events (the last step's poll), so that
+  // memory a first run keeps for the later ones moves none of them.
   void RunTable() {
-    long atProgress = -1, atFirstPump = -1, atEnd = -1;
+    long atProgress = -1, atFirstPump = -1, atLastPump = -1;
+    int pumps = 0;
     hooked_.atProgressWindow = [&] {
       if (atProgress < 0) atProgress = failing_new::AllocationsHere();
     };
     hooked_.atPump = [&] {
       if (atFirstPump < 0) atFirstPump = failing_new::AllocationsHere();
+      atLastPump = failing_new::AllocationsHere();
+      ++pumps;
     };
-    hooked_.atProgressGone = [&] { atEnd = failing_new::AllocationsHere(); };
     Run([&] { failing_new::FailNthHere(0); });
     const long total = lastCount_;
     for (const MessageBoxCall& m : hooked_.Shown()) wholeTexts_.insert(m.text.GetString());
@@ -251,34 +230,46 @@ class WorkAllocFailure : public shelltest::ShellFixture, public ::testing::WithP
     whole_ = whole;
     ASSERT_GT(whole, 0);
     ASSERT_GT(total, 0);
-    std::set<long> chosen = {1, 2, 3, 5, 8, total - 2, total - 1, total};
+    ASSERT_GT(pumps, 0);
+    // The end first: the last allocations after the last pump (the movie
+    // is finished among them: each of them when filmed).
+    const long tail = total - atLastPump;
+    for (long k = tail; k >= 1 && k > tail - 36; k -= GetParam().movie ? 1 : 4) {
+      SCOPED_TRACE("allocation " + std::to_string(k) + " of " + std::to_string(tail) + " after the last pump");
+      int seen = 0;
+      hooked_.atPump = [&seen, pumps, k] {
+        if (++seen == pumps) failing_new::FailNthHere(k);
+      };
+      RunFailing([] {});
+      if (HasFailure()) return;
+    }
+    // From the start: the first allocations, the progress window's making,
+    // the first pump, and a stride over the run.
+    std::set<long> chosen = {1, 2, 3, 5, 8};
     for (long at : {atProgress, atFirstPump})
       if (at >= 0)
-        for (long d = 0; d <= 3; ++d) chosen.insert(at + 1 + d);
+        for (long d = 1; d <= 4; ++d) chosen.insert(at + d);
     for (long n = total / 16; n < total; n += std::max(1L, total / 16)) chosen.insert(n);
-    // The last window's end, and the movie finished before it.
-    if (atEnd > 0)
-      for (long n = std::max(1L, atEnd - 30); n <= atEnd + 1; n += 3) chosen.insert(n);
     for (const long n : chosen) {
-      if (n < 1 || n > total) continue;
       SCOPED_TRACE("allocation " + std::to_string(n) + " of " + std::to_string(total));
-      const long thrown = failing_new::FailuresThrown();
-      Run([n] { failing_new::FailNthHere(n); });
-      const bool failed = failing_new::FailuresThrown() != thrown;
-      ExpectEnded(failed);
+      RunFailing([n] { failing_new::FailNthHere(n); });
       if (HasFailure()) return;
     }
     // The memory runs out for good a little after the start.
     {
       SCOPED_TRACE("memory short");
-      const long thrown = failing_new::FailuresThrown();
-      Run([] { failing_new::LeaveBytes(30000); });
-      ExpectEnded(failing_new::FailuresThrown() != thrown);
+      RunFailing([] { failing_new::LeaveBytes(30000); });
     }
     // The next run is whole.
     Run([] {});
     ExpectEnded(false);
     EXPECT_EQ(results_, whole);
+  }
+
+  void RunFailing(std::function<void()> arm) {
+    const long thrown = failing_new::FailuresThrown();
+    Run(std::move(arm));
+    ExpectEnded(failing_new::FailuresThrown() != thrown);
   }
 
   HookedUi hooked_;
