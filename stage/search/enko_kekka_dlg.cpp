@@ -426,8 +426,10 @@ RegMarks CStage1_EnkoKekkaDlg::ReadMarks(std::vector<long>* rows, long extra) co
   RegMarks marks;
   rows->clear();
   auto add = [&](long row, const std::array<bool, 6>& cells) {
+    const CRepPoint* p = PointAt(static_cast<int>(row));
+    if (!p) return;
     rows->push_back(row);
-    marks.slot.push_back(PointAt(static_cast<int>(row))->GetABC());
+    marks.slot.push_back(p->GetABC());
     marks.cell.push_back(cells);
   };
   // A row that is not marked shows no tick.
