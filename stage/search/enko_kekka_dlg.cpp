@@ -314,7 +314,7 @@ void CStage1_EnkoKekkaDlg::SetSheetData(CCalcProgressDlg* progress) {
     m_grid.SetReDraw(FALSE);
     m_grid.SetMaxRows(shown);
     while (shown > 0 && !RoomLeft()) {
-      shown = std::max(0L, shown - kRowsPerBlock);
+      shown = std::max(0L, shown - std::max(kRowsPerBlock, shown / 8));
       m_grid.SetMaxRows(shown);
     }
   }
@@ -325,10 +325,13 @@ void CStage1_EnkoKekkaDlg::SetSheetData(CCalcProgressDlg* progress) {
 }
 
 bool CStage1_EnkoKekkaDlg::RoomLeft() {
-  constexpr size_t kPiece = 16 * 1024, kPieces = 256;
+  // Small pieces as the next steps' objects take them, and one block of
+  // the size the window's painting maps (its image, its threads' stacks).
+  constexpr size_t kPiece = 16 * 1024, kPieces = 256, kBlock = 64 * 1024 * 1024;
   std::array<std::unique_ptr<char[]>, kPieces> room;
   try {
     for (auto& piece : room) piece.reset(new char[kPiece]);
+    const std::unique_ptr<char[]> block(new char[kBlock]);
   } catch (const std::bad_alloc&) {
     return false;
   }

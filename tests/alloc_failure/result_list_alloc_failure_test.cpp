@@ -5,6 +5,7 @@
 // the next fill, the next tick and the close work.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <new>
 #include <string>
 
@@ -81,6 +82,7 @@ TEST(ResultListAllocFailure, OneAllocationFailingAtEachStepOfAFillIsToldOnceAndK
   RegisteredA r(cut_section::Grid{24, 28, 2, 24, 30, 2, 14, 26, 3});
   ASSERT_GE(r.listed, 20);
   int inFill = 0, outside = 0;
+  long mostShown = 0;
   bool whole = false;
   for (long k = 1; !whole; ++k) {
     SCOPED_TRACE("allocation " + std::to_string(k));
@@ -111,6 +113,7 @@ TEST(ResultListAllocFailure, OneAllocationFailingAtEachStepOfAFillIsToldOnceAndK
         ASSERT_EQ(r.t.Boxes(), boxes + 1);
         EXPECT_EQ(r.t.Box(boxes), K::kListShortText);
         EXPECT_LT(g.GetMaxRows(), r.listed);
+        mostShown = std::max(mostShown, g.GetMaxRows());
       } else {
         EXPECT_EQ(g.GetMaxRows(), r.listed);
       }
@@ -125,8 +128,10 @@ TEST(ResultListAllocFailure, OneAllocationFailingAtEachStepOfAFillIsToldOnceAndK
     r.ExpectCaseAsItWas();
     if (HasFatalFailure()) return;
   }
-  // Each row the fill makes takes an allocation at least.
+  // Each row the fill makes takes an allocation at least, and a failure at
+  // the last row's keeps all the rows before it.
   EXPECT_GT(inFill, r.listed);
+  EXPECT_EQ(mostShown, r.listed - 1);
   EXPECT_GT(outside, 0);
 }
 
@@ -136,17 +141,19 @@ TEST(ResultListAllocFailure, AListWhoseMemoryStaysShortShowsTheRowsItCanHoldAndG
   r.t.Run([&](DialogDriver& d) {
     CSpreadSheet60& g = Grid(d);
     g.SetMaxRows(0);
-    // Room for the sort and about half the rows.
+    // Room for the sort and about half the rows, less than a list that ran
+    // out keeps free for what follows: it gives back the rows it must.
     failing_new::LeaveBytes(static_cast<long>(r.listed) * 700 + 4L * 1024 * 1024);
     GridDriver(d.Dialog(), K::IDC_GRID).Click(K::COL_FS, 0);
     ASSERT_EQ(r.t.Boxes(), 1u);
     EXPECT_EQ(r.t.Box(0), K::kListShortText);
-    EXPECT_GT(g.GetMaxRows(), 0);
     EXPECT_LT(g.GetMaxRows(), r.listed);
     EXPECT_EQ(r.BrokenRows(d), "");
-    // Still short: the rows in view, a tick and the close.
-    GridDriver(d.Dialog(), K::IDC_GRID).Click(K::COL_X, 3);
-    EXPECT_EQ(g.GetActiveRow(), 3);
+    // Still short: a row picked, a tick and the close.
+    if (g.GetMaxRows() >= 3) {
+      GridDriver(d.Dialog(), K::IDC_GRID).Click(K::COL_X, 3);
+      EXPECT_EQ(g.GetActiveRow(), 3);
+    }
     TickAndClose(d);
     EXPECT_EQ(r.t.Boxes(), 1u);
   });
