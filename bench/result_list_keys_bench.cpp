@@ -5,7 +5,9 @@
 // so that the grid and (when the active row changed) the view are painted.
 // Reports the list's rows and the view's repaints per step, the view drawn
 // again alone (the whole of it, and the picked result alone over the rest),
-// the first paint after a fill and a header click.
+// the first paint after a fill and a header click; and in those lists and
+// one of about 580,000 rows a tick in a registration box, a click on
+// another row and the register button.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractScrollArea>
@@ -20,9 +22,12 @@
 #include "bench/main_view_canvas.h"
 #include "core/case/case.h"
 #include "core/stability/rep_engine.h"
+#include "core/stability/rep_point.h"
 #include "core/stages/stg1_engine.h"
+#include "platform/core/dialog_driver.h"
 #include "platform/core/grid.h"
 #include "platform/core/main_messages.h"
+#include "platform/core/sheet_helpers.h"
 #include "platform/qt/qt_ui.h"
 #include "stage/search/enko_kekka_dlg.h"
 #include "tests/support/cut_section.h"
@@ -30,13 +35,14 @@
 namespace {
 using bench_view::View;
 
-// The centre grids of the three lists (about 100, 45,000 and 200,000 of
+// The centre grids of the lists (about 100, 45,000, 200,000 and 580,000 of
 // their circles cut the slope and are listed).
 cut_section::Grid GridOf(int size) {
   switch (size) {
     case 0: return cut_section::Grid{24, 28, 1, 24, 27, 1, 14, 26, 3};
     case 1: return cut_section::Grid{20, 59, 0.05, 22, 42, 2, 12, 32, 2};
-    default: return cut_section::Grid{20, 59, 0.02, 22, 42, 1, 12, 32, 2};
+    case 2: return cut_section::Grid{20, 59, 0.02, 22, 42, 1, 12, 32, 2};
+    default: return cut_section::Grid{20, 59, 0.01, 22, 42, 1, 12, 32, 1.5};
   }
 }
 
@@ -181,6 +187,69 @@ void BM_ListPaintAfterAFill(benchmark::State& state) {
   }
   state.counters["rows"] = static_cast<double>(l.rows);
 }
+// A tick in a registration box: A on one row, then on the next (A moves
+// there: two rows change), painted, the view drawn again.
+void BM_ListTick(benchmark::State& state) {
+  OpenList& l = Show(static_cast<int>(state.range(0)));
+  auto* g = l.dlg->Item<CSpreadSheet60>(CStage1_EnkoKekkaDlg::IDC_GRID);
+  const long row = (l.rows + 1) / 2;
+  long n = 0;
+  for (auto _ : state) {
+    g->UserClick(CStage1_EnkoKekkaDlg::COL_A, row + (n++ % 2));
+    QCoreApplication::processEvents();
+  }
+  state.counters["rows"] = static_cast<double>(l.rows);
+}
+// A click on a value of another row: the row picked, its circle marked in
+// the view.
+void BM_ListRowClick(benchmark::State& state) {
+  OpenList& l = Show(static_cast<int>(state.range(0)));
+  auto* g = l.dlg->Item<CSpreadSheet60>(CStage1_EnkoKekkaDlg::IDC_GRID);
+  const long row = (l.rows + 1) / 2;
+  long n = 0;
+  for (auto _ : state) {
+    g->UserClick(CStage1_EnkoKekkaDlg::COL_FS, row + (n++ % 2));
+    QCoreApplication::processEvents();
+  }
+  state.counters["rows"] = static_cast<double>(l.rows);
+}
+// The register button with A ticked on a row: the slip written into the
+// case and the list closed. Each time on a list of its own, opened (and
+// ticked) outside the time.
+void BM_ListRegister(benchmark::State& state) {
+  OpenList& l = Show(static_cast<int>(state.range(0)));
+  CCase* c = l.section->c.get();
+  for (auto _ : state) {
+    state.PauseTiming();
+    // The row registered last time opens unticked.
+    c->GetStg1RepEng()->GetSerialAt(static_cast<int>((l.rows + 1) / 2) - 1)->SetABC(-1);
+    auto dlg = std::make_unique<CStage1_EnkoKekkaDlg>();
+    dlg->SetDataPtr(c, l.view->Inf(), 1);
+    dlg->Create(CStage1_EnkoKekkaDlg::IDD);
+    plat::qt::GrabDialog(*dlg);
+    dlg->ShowWindow(SW_SHOW);
+    QCoreApplication::processEvents();
+    auto* g = dlg->Item<CSpreadSheet60>(CStage1_EnkoKekkaDlg::IDC_GRID);
+    g->UserClick(CStage1_EnkoKekkaDlg::COL_A, (l.rows + 1) / 2);
+    if (sheet::GetTextStr(*g, CStage1_EnkoKekkaDlg::COL_A, (l.rows + 1) / 2) != "1") {
+      state.SkipWithError("the tick was not taken");
+      break;
+    }
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+    DialogDriver(*dlg).Click(CStage1_EnkoKekkaDlg::IDC_REGISTER);
+    QCoreApplication::processEvents();
+    state.PauseTiming();
+    if (!dlg->HasEnded()) state.SkipWithError("the list did not close");
+    dlg.reset();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+  state.counters["rows"] = static_cast<double>(l.rows);
+}
+BENCHMARK(BM_ListTick)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ListRowClick)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ListRegister)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_ListArrowDownUp)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ListArrowRightLeft)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ListPageDownUp)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();

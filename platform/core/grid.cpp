@@ -141,9 +141,20 @@ void CSpreadSheet60::SetMaxCols(long n) {
 void CSpreadSheet60::SetMaxRows(long n) {
   n = std::max(0L, n);
   const size_t old = rows_.size();
-  rows_.resize(static_cast<size_t>(n));
-  const size_t width = hcols_.size() + cols_.size();
-  for (size_t i = old; i < rows_.size(); ++i) rows_[i].cells.resize(width);
+  if (static_cast<size_t>(n) > old) {
+    // A table whose memory runs out while its new rows are made keeps the
+    // rows it had, each whole.
+    const size_t width = hcols_.size() + cols_.size();
+    try {
+      rows_.resize(static_cast<size_t>(n));
+      for (size_t i = old; i < rows_.size(); ++i) rows_[i].cells.resize(width);
+    } catch (...) {
+      rows_.resize(old);
+      throw;
+    }
+  } else {
+    rows_.resize(static_cast<size_t>(n));
+  }
   spans_.erase(std::remove_if(spans_.begin(), spans_.end(), [n](const Span& s) { return s.row > n; }), spans_.end());
   activeRow_ = std::min(std::max(activeRow_, 1L), std::max(n, 1L));
   topRow_ = std::min(std::max(topRow_, 1L), std::max(n, 1L));

@@ -128,7 +128,8 @@ class CSpreadSheet60 : public CControl {
   void SetMaxCols(long n);
   // More rows come empty in the columns' formats; fewer drop the last ones
   // (the active row and the rows in view then stay within the table, the
-  // view a full page where the table has one).
+  // view a full page where the table has one). When the memory for more
+  // rows runs out the table keeps the rows it had and the failure goes on.
   void SetMaxRows(long n);
   long GetColHeaderRows() const;
   void SetColHeaderRows(long n);

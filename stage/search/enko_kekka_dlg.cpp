@@ -1,6 +1,11 @@
 #include "stage/search/enko_kekka_dlg.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
+#include <new>
+#include <vector>
 
 #include "core/case/case.h"
 #include "core/geometry/numeric_text.h"
@@ -257,39 +262,94 @@ void CStage1_EnkoKekkaDlg::SetSheetData(CCalcProgressDlg* progress) {
   // The progress window dispatches the messages: a header click or a new
   // filter met there would sort or shorten the list under this loop.
   const Busy busy(m_nBusy);
-  SetDlgItemText(IDC_COUNTS, m_pRep->GetHyoujiKensuuMoji());
-  // A cancelled search lists only the centres computed before the cancel.
-  SetDlgItemText(IDC_INTERRUPTED, m_pRep->GetInterruptMoji());
-  const int n = ListSize();
-  m_grid.SetMaxRows(n);
-  if (n == 0) return;
-  m_grid.SetReDraw(FALSE);
-  RegMarks marks;
-  for (int i = 0; i < n; ++i) marks.slot.push_back(m_pRep->GetSerialAt(i)->GetABC());
-  marks.CellsFromSlots(m_bCombined, PairFirst());
-  WriteMarks(marks);
-  // The extremes the rows are marked by, worked out once for the whole list.
-  const int m = m_nDispMode;
-  RowMarks x;
-  x.fsp = PlannedFs();
-  x.minFs = m_pRep->GetMinVal(7, m);
-  if (m_nStage == 1) {
-    x.maxPr = m_pRep->GetMaxVal(8, m);
-  } else {
-    x.minAfter = m_pRep->GetMinVal(9, m);
-    x.maxForce = m_pRep->GetMaxVal(m_pCase->GetKohoType() == kKohoToKekka ? 14 : 21, m);
-  }
+  const long n = ListSize();
+  // The grid grows by blocks of rows as they are written, so that a list
+  // whose memory runs out holds the rows written up to there.
+  constexpr long kRowsPerBlock = 1024;
   constexpr int kRowsPerStep = 64;
-  for (int i = 0; i < n; ++i) {
-    WriteRow(i, x);
-    if (progress && ((i + 1) % kRowsPerStep == 0 || i + 1 == n)) {
-      progress->SetPos(i + 1);
-      progress->IsCancel();
+  long held = 0;
+  bool marksKnown = false, shortOfMemory = false;
+  try {
+    MarkRows();
+    marksKnown = true;
+    SetDlgItemText(IDC_COUNTS, m_pRep->GetHyoujiKensuuMoji());
+    // A cancelled search lists only the centres computed before the cancel.
+    SetDlgItemText(IDC_INTERRUPTED, m_pRep->GetInterruptMoji());
+    if (n == 0 || m_grid.GetMaxRows() > n) m_grid.SetMaxRows(n);
+    if (n == 0) return;
+    m_grid.SetReDraw(FALSE);
+    // The extremes the rows are marked by, worked out once for the whole list.
+    const int m = m_nDispMode;
+    RowMarks x;
+    x.fsp = PlannedFs();
+    x.minFs = m_pRep->GetMinVal(7, m);
+    if (m_nStage == 1) {
+      x.maxPr = m_pRep->GetMaxVal(8, m);
+    } else {
+      x.minAfter = m_pRep->GetMinVal(9, m);
+      x.maxForce = m_pRep->GetMaxVal(m_pCase->GetKohoType() == kKohoToKekka ? 14 : 21, m);
+    }
+    size_t marked = 0;
+    for (long i = 0; i < n; ++i) {
+      if (i >= m_grid.GetMaxRows()) m_grid.SetMaxRows(std::min(n, i + kRowsPerBlock));
+      std::array<bool, 6> cells{};
+      if (marked < m_marked.size() && m_marked[marked].row == i + 1) cells = m_marked[marked++].cells;
+      for (int c = 0; c < 6; ++c) sheet::SetText(m_grid, c + 1, i + 1, CString(cells[c] ? "1" : "0"));
+      WriteRow(static_cast<int>(i), x);
+      held = i + 1;
+      if (progress && ((i + 1) % kRowsPerStep == 0 || i + 1 == n)) {
+        progress->SetPos(static_cast<int>(i + 1));
+        progress->IsCancel();
+      }
+    }
+  } catch (const std::bad_alloc&) {
+    shortOfMemory = true;
+  }
+  if (shortOfMemory) {
+    // The rows written stay, less as many blocks as the steps after the
+    // fill (the picked result's slip, the view, the next click) need free;
+    // none while the marks are not known, so that no tick can register a
+    // slot a row out of sight holds.
+    long shown = marksKnown ? held : 0;
+    m_grid.SetReDraw(FALSE);
+    m_grid.SetMaxRows(shown);
+    while (shown > 0 && !RoomLeft()) {
+      shown = std::max(0L, shown - std::max(kRowsPerBlock, shown / 8));
+      m_grid.SetMaxRows(shown);
     }
   }
   m_grid.SetReDraw(TRUE);
   m_grid.Invalidate();
   stage::SendRedraw();
+  if (shortOfMemory) plat::TellOutOfMemory(kListShortText);
+}
+
+bool CStage1_EnkoKekkaDlg::RoomLeft() {
+  // Small pieces as the next steps' objects take them, and one block of
+  // the size the window's painting maps (its image, its threads' stacks).
+  constexpr size_t kPiece = 16 * 1024, kPieces = 256, kBlock = 64 * 1024 * 1024;
+  std::array<std::unique_ptr<char[]>, kPieces> room;
+  try {
+    for (auto& piece : room) piece.reset(new char[kPiece]);
+    const std::unique_ptr<char[]> block(new char[kBlock]);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
+
+void CStage1_EnkoKekkaDlg::MarkRows() {
+  m_marked.clear();
+  std::vector<MarkedRow> marked;
+  const int n = ListSize();
+  const int second = PairFirst() + 1;
+  bool secondFree = true;
+  for (int i = 0; i < n && secondFree; ++i) secondFree = m_pRep->GetSerialAt(i)->GetABC() != second;
+  for (int i = 0; i < n; ++i) {
+    const int slot = m_pRep->GetSerialAt(i)->GetABC();
+    if (slot != -1) marked.push_back({i + 1, RegMarks::CellsOfSlot(slot, m_bCombined, PairFirst(), secondFree)});
+  }
+  m_marked = std::move(marked);
 }
 
 void CStage1_EnkoKekkaDlg::WriteRow(int i, const RowMarks& x) {
@@ -356,7 +416,7 @@ int CStage1_EnkoKekkaDlg::RememberSelection() {
 }
 
 void CStage1_EnkoKekkaDlg::RestoreSelection(int serial, long column) {
-  for (int i = 0; serial >= 0 && i < ListSize(); ++i) {
+  for (int i = 0; serial >= 0 && i < ListSize() && i < m_grid.GetMaxRows(); ++i) {
     if (m_pRep->GetSerialAt(i)->GetSerial() == serial) {
       m_grid.SetActiveCell(column < 1 ? 1 : column, i + 1);
       return;
@@ -365,22 +425,50 @@ void CStage1_EnkoKekkaDlg::RestoreSelection(int serial, long column) {
   SelectRepPoint(static_cast<int>(m_grid.GetActiveRow()));
 }
 
-RegMarks CStage1_EnkoKekkaDlg::ReadMarks() {
+RegMarks CStage1_EnkoKekkaDlg::ReadMarks(std::vector<long>* rows, long extra) const {
   RegMarks marks;
-  for (int i = 0; i < ListSize(); ++i) {
-    marks.slot.push_back(m_pRep->GetSerialAt(i)->GetABC());
-    std::array<bool, 6> cells{};
-    for (int c = 0; c < 6; ++c) cells[c] = sheet::GetTextStr(m_grid, c + 1, i + 1) == "1";
+  rows->clear();
+  auto add = [&](long row, const std::array<bool, 6>& cells) {
+    const CRepPoint* p = PointAt(static_cast<int>(row));
+    if (!p) return;
+    rows->push_back(row);
+    marks.slot.push_back(p->GetABC());
     marks.cell.push_back(cells);
+  };
+  // A row that is not marked shows no tick.
+  bool extraDone = !PointAt(static_cast<int>(extra));
+  for (const MarkedRow& m : m_marked) {
+    if (!extraDone && extra <= m.row) {
+      if (extra < m.row) add(extra, {});
+      extraDone = true;
+    }
+    add(m.row, m.cells);
   }
+  if (!extraDone) add(extra, {});
   return marks;
 }
 
-void CStage1_EnkoKekkaDlg::WriteMarks(const RegMarks& marks) {
-  for (int i = 0; i < marks.Rows() && i < ListSize(); ++i) {
-    m_pRep->GetSerialAt(i)->SetABC(marks.slot[i]);
-    for (int c = 0; c < 6; ++c) sheet::SetText(m_grid, c + 1, i + 1, CString(marks.cell[i][c] ? "1" : "0"));
+void CStage1_EnkoKekkaDlg::WriteMarks(const std::vector<long>& rows, const RegMarks& marks) {
+  std::vector<MarkedRow> marked;
+  marked.reserve(rows.size());
+  for (size_t k = 0; k < rows.size(); ++k) {
+    const auto& cells = marks.cell[k];
+    if (marks.slot[k] != -1 || std::find(cells.begin(), cells.end(), true) != cells.end()) marked.push_back({rows[k], cells});
   }
+  for (size_t k = 0; k < rows.size(); ++k) PointAt(static_cast<int>(rows[k]))->SetABC(marks.slot[k]);
+  m_marked = std::move(marked);
+  // The cells that changed, painted once.
+  const BOOL redraw = m_grid.GetReDraw();
+  m_grid.SetReDraw(FALSE);
+  for (size_t k = 0; k < rows.size(); ++k) {
+    if (rows[k] > m_grid.GetMaxRows()) continue;
+    for (int c = 0; c < 6; ++c) {
+      const bool ticked = marks.cell[k][c];
+      if ((sheet::GetTextStr(m_grid, c + 1, rows[k]) == "1") != ticked)
+        sheet::SetText(m_grid, c + 1, rows[k], CString(ticked ? "1" : "0"));
+    }
+  }
+  m_grid.SetReDraw(redraw);
 }
 
 void CStage1_EnkoKekkaDlg::OnSheetClick(long col, long row) {
@@ -400,10 +488,13 @@ void CStage1_EnkoKekkaDlg::OnSheetClick(long col, long row) {
     RestoreSelection(serial, col);
     return;
   }
-  if (col < COL_A || col > COL_QUAKE) return;
-  RegMarks marks = ReadMarks();
-  marks.Click(static_cast<int>(col), static_cast<int>(row - 1), m_bCombined, PairFirst());
-  WriteMarks(marks);
+  if (col < COL_A || col > COL_QUAKE || !PointAt(static_cast<int>(row))) return;
+  // The rules look at the clicked row and the holders of the slots only.
+  std::vector<long> rows;
+  RegMarks marks = ReadMarks(&rows, row);
+  const auto at = std::find(rows.begin(), rows.end(), row) - rows.begin();
+  marks.Click(static_cast<int>(col), static_cast<int>(at), m_bCombined, PairFirst());
+  WriteMarks(rows, marks);
   stage::SendRedraw();
 }
 
@@ -425,7 +516,8 @@ void CStage1_EnkoKekkaDlg::OnModeSwitch() {
 }
 
 void CStage1_EnkoKekkaDlg::OnRegister() {
-  const RegMarks marks = ReadMarks();
+  std::vector<long> rows;
+  const RegMarks marks = ReadMarks(&rows);
   const int first = PairFirst();
   if (m_bCombined && marks.AnyCell(first + 2) && !marks.AnyCell(first + 1)) {
     AfxMessageBox(m_nStage == 1 ? "円弧Aの登録が必要です。" : "円弧登録(常時)が必要です。");

@@ -6,6 +6,9 @@
 // case, and the run of the search with its outputs.
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include "platform/core/dialog.h"
 #include "platform/core/grid.h"
 #include "platform/core/no_value.h"
@@ -48,6 +51,8 @@ class CStage1_EnkoKekkaDlg : public CDialog {
     IDC_POINT = 11077,
     IDC_COPY_CONDITIONS = 11219,
   };
+  // Told when the list cannot hold all its rows; it shows the first ones.
+  static constexpr const char* kListShortText = "メモリが不足したため、一覧に一部の結果しか表示できませんでした。";
   // Grid columns.
   enum { COL_A = 1, COL_B = 2, COL_C = 3, COL_REG = 4, COL_NORMAL = 5, COL_QUAKE = 6, COL_X = 7, COL_Y = 8,
          COL_R = 9, COL_DEPTH = 10, COL_S = 11, COL_T = 12, COL_SR = 13, COL_FS = 14, COL_FS_AFTER = 15,
@@ -115,9 +120,16 @@ class CStage1_EnkoKekkaDlg : public CDialog {
   int PairFirst() const { return m_nStage == 3 ? 4 : 0; }
   int ListSize() const;
   CRepPoint* PointAt(int row) const;  // row from 1
-  // The marks of the listed points and the cells the grid shows.
-  RegMarks ReadMarks();
-  void WriteMarks(const RegMarks& m);
+  // The marks of the marked rows and of row extra (from 1; 0 none), in
+  // the order of their rows, which go into rows.
+  RegMarks ReadMarks(std::vector<long>* rows, long extra = 0) const;
+  // Gives the points of those rows their slots, the grid the cells that
+  // changed, and keeps the rows that stay marked.
+  void WriteMarks(const std::vector<long>& rows, const RegMarks& m);
+  // The marked rows of the whole list, from the points' slots.
+  void MarkRows();
+  // Whether the memory the steps after a fill need is still free.
+  static bool RoomLeft();
   // The identifier of the point in the active row (-1 none), and its row
   // made active again after the list changed.
   int RememberSelection();
@@ -165,6 +177,15 @@ class CStage1_EnkoKekkaDlg : public CDialog {
   int m_bMovie = 0;
   int m_bShowAll = 0;
   CSpreadSheet60 m_grid;
+  // The rows (from 1, ascending) that hold a registration or show a ticked
+  // cell, with the cells shown: a tick and the register button read and
+  // write these and the clicked row, not the whole list. Each fill makes
+  // them from the points' slots, for the rows the grid holds and the rest.
+  struct MarkedRow {
+    long row;
+    std::array<bool, 6> cells;
+  };
+  std::vector<MarkedRow> m_marked;
   CColorTextButton m_point;
   CResizeManage m_resize;
   bool m_bResizeReady = false;

@@ -18,14 +18,17 @@ bool RegMarks::AnySlot() const {
   return false;
 }
 
+std::array<bool, 6> RegMarks::CellsOfSlot(int s, bool paired, int pairFirst, bool secondFree) {
+  std::array<bool, 6> cells{};
+  if (s >= 0 && s < 6) cells[s] = true;
+  if (paired && secondFree && s == pairFirst) cells[pairFirst + 1] = true;
+  return cells;
+}
+
 void RegMarks::CellsFromSlots(bool paired, int pairFirst) {
   cell.assign(slot.size(), {});
   const bool secondFree = Holder(pairFirst + 1) < 0;
-  for (int i = 0; i < Rows(); ++i) {
-    const int s = slot[i];
-    if (s >= 0 && s < 6) cell[i][s] = true;
-    if (paired && secondFree && s == pairFirst) cell[i][pairFirst + 1] = true;
-  }
+  for (int i = 0; i < Rows(); ++i) cell[i] = CellsOfSlot(slot[i], paired, pairFirst, secondFree);
 }
 
 void RegMarks::Click(int column, int row, bool paired, int pairFirst) {

@@ -23,6 +23,9 @@ struct RegMarks {
   // pair (first slot pairFirst, 0 or 4) a holder of the first slot ticks the
   // second column too while nobody holds the second.
   void CellsFromSlots(bool paired, int pairFirst);
+  // The cells of one row with slot s by the same rule; secondFree: no row
+  // holds the pair's second slot.
+  static std::array<bool, 6> CellsOfSlot(int s, bool paired, int pairFirst, bool secondFree);
   // A click on check column 1-6 of row (0-based). paired: one result may hold
   // both slots of the pair pairFirst, pairFirst + 1 (columns pairFirst + 1
   // and pairFirst + 2); other columns then change nothing.
