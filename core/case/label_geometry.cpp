@@ -146,6 +146,72 @@ double SquaredPointToLine(double px, double py, const std::vector<CPoint>& line,
   return nearest;
 }
 
+LineRuns MakeLineRuns(const std::vector<CPoint>& line, int sign) {
+  LineRuns runs;
+  runs.line = &line;
+  runs.sign = sign;
+  for (size_t first = 0; first + 1 < line.size(); first += LineRuns::kRun) {
+    const size_t last = std::min(first + LineRuns::kRun, line.size() - 1);
+    double x0 = line[first].x, x1 = x0, y0 = static_cast<double>(line[first].y) * sign, y1 = y0;
+    for (size_t i = first + 1; i <= last; ++i) {
+      const double x = line[i].x, y = static_cast<double>(line[i].y) * sign;
+      x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+    runs.bounds.insert(runs.bounds.end(), {x0, x1, y0, y1});
+  }
+  return runs;
+}
+
+double SquaredPointToLine(double px, double py, const LineRuns& runs, size_t& hint, double* atX, double* atY) {
+  const std::vector<CPoint>& line = *runs.line;
+  const int sign = runs.sign;
+  double nearest = std::numeric_limits<double>::max();
+  if (line.size() < 2) {
+    if (line.size() == 1) {
+      const double ax = line[0].x, ay = static_cast<double>(line[0].y) * sign;
+      nearest = (px - ax) * (px - ax) + (py - ay) * (py - ay);
+      if (atX) *atX = ax, *atY = ay;
+    }
+    return nearest;
+  }
+  // As SquaredPointToLine above, segment by segment.
+  double qx = 0, qy = 0;
+  auto segment = [&](size_t i) {
+    const double ax = line[i].x, ay = static_cast<double>(line[i].y) * sign;
+    const double bx = line[i + 1].x, by = static_cast<double>(line[i + 1].y) * sign;
+    const double vx = bx - ax, vy = by - ay, len = vx * vx + vy * vy;
+    const double t = len > 0 ? std::clamp(((px - ax) * vx + (py - ay) * vy) / len, 0.0, 1.0) : 0.0;
+    qx = ax + t * vx, qy = ay + t * vy;
+    const double dx = qx - px, dy = qy - py;
+    return dx * dx + dy * dy;
+  };
+  // Bounds that lie clearly farther than a segment found (the room left
+  // far more than the roundings of a segment's distance) hold no nearer
+  // segment: the segment nearest the point before, then the nearest so far.
+  const double bound = hint + 1 < line.size() ? segment(hint) : nearest;
+  auto farther = [&](double x0, double x1, double y0, double y1) {
+    const double gx = std::max({x0 - px, px - x1, 0.0}), gy = std::max({y0 - py, py - y1, 0.0});
+    return gx * gx + gy * gy > std::min(bound, nearest) * (1 + 1e-6) + 1e-3;
+  };
+  for (size_t r = 0; r * 4 < runs.bounds.size(); ++r) {
+    const double* b = &runs.bounds[r * 4];
+    if (farther(b[0], b[1], b[2], b[3])) continue;
+    const size_t first = r * LineRuns::kRun, last = std::min(first + LineRuns::kRun, line.size() - 1);
+    for (size_t i = first; i < last; ++i) {
+      const double ax = line[i].x, ay = static_cast<double>(line[i].y) * sign;
+      const double bx = line[i + 1].x, by = static_cast<double>(line[i + 1].y) * sign;
+      if (farther(std::min(ax, bx), std::max(ax, bx), std::min(ay, by), std::max(ay, by))) continue;
+      const double d = segment(i);
+      if (d < nearest) {
+        nearest = d;
+        hint = i;
+        if (atX) *atX = qx, *atY = qy;
+      }
+    }
+  }
+  return nearest;
+}
+
 // Whether the segment a-b meets the polyline (down the page) further than
 // `from` along it from a (a line that runs through a member's end does not
 // stop a short line from that end).

@@ -42,6 +42,23 @@ double SquaredToBounds(const LabelBox& box, const LabelBox& bounds);
 double SquaredDistance(const LabelBox& box, const std::vector<CPoint>& line, int sign);
 // The squared distance from a point (down the page) to the polyline.
 double SquaredPointToLine(double px, double py, const std::vector<CPoint>& line, int sign);
+// A polyline's segments (down the page) in runs of a few, with the bounds
+// of each run: a point's nearest segment is looked for only in the runs
+// whose bounds come near enough.
+struct LineRuns {
+  static constexpr size_t kRun = 8;  // segments a run
+  const std::vector<CPoint>* line = nullptr;
+  int sign = 1;
+  std::vector<double> bounds;  // per run: least and most x, least and most y
+};
+LineRuns MakeLineRuns(const std::vector<CPoint>& line, int sign);
+// The squared distance from a point (down the page) to the polyline of the
+// runs; `hint` the segment found nearest a point asked before (a point
+// beside it: looked at first), then the one found nearest this one. With
+// `at`, the point of the polyline nearest it (down the page), of two as
+// near that of the first segment.
+double SquaredPointToLine(double px, double py, const LineRuns& runs, size_t& hint, double* atX = nullptr,
+                          double* atY = nullptr);
 // Whether the segment a-b (down the page) meets the polyline further than
 // `from` along it from a.
 bool SegmentMeetsLine(double ax, double ay, double bx, double by, const std::vector<CPoint>& line, int sign,

@@ -1,9 +1,16 @@
-// Where the registered slips' letters go among the labels of a drawing:
-// each at its own slip's end where it meets the ground (the end it shares
-// with no other slip, of two such the upper, where the slip enters the
-// ground), where it reads as its own slip's; where the ends stand too
-// close for that, beside its end joined to it by a short line
-// (CViewLabels::WriteLetters).
+// Where the registered slips' letters go among the labels of a drawing
+// (CViewLabels::WriteLetters): each where it reads as its own slip's, its
+// middle within a letter and a quarter of its slip and at most eight tenths
+// as far from it as from any other. Looked for first about its slip's end
+// (the end it shares with no other slip, of two such the upper, where the
+// slip enters the ground), then anywhere along its slip, each a gap off the
+// lines and labels, then about the end touching no line; a letter that
+// finds none there is joined by a short line to its end or to the point of
+// its slip nearest it, those of several such ends side by side in a row
+// above them where they fit. Where one is left without a place or placed
+// only touching the lines, the letters are placed again other ways and the
+// way that leaves fewer so kept; one still without a place is joined by its
+// line to a point along its slip, else written as a label of its slip.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -28,8 +35,8 @@ namespace {
 constexpr double kLetterReach = 1.25;
 // How much nearer its own slip than any other a letter's middle stands, as
 // the ratio of the distances, from the clearest down: a letter that stands
-// three quarters as far from its own as from another reads as its own at a
-// glance, one nine tenths as far still beside the others; one nearer than
+// seven tenths as far from its own as from another reads as its own at a
+// glance, one eight tenths as far still beside the others; one nearer than
 // that reads as standing between two and is joined to its slip by a line.
 constexpr double kLetterNearer[] = {0.7, 0.8};
 constexpr int kLetterLevels = static_cast<int>(std::size(kLetterNearer));
@@ -51,22 +58,12 @@ constexpr double kLetterTie = 1e-6;
 // out in its own fonts).
 int LetterSlack(int height) { return std::max(1, height / 16); }
 
-// The point of a polyline (device points as drawn) nearest a point down the page, as drawn.
-CPoint NearestOn(const std::vector<CPoint>& line, double x, double y, int sign) {
-  CPoint best = line.front();
-  double nearest = std::numeric_limits<double>::max();
-  for (size_t i = 0; i + 1 < line.size(); ++i) {
-    const double ax = line[i].x, ay = static_cast<double>(line[i].y) * sign;
-    const double dx = line[i + 1].x - ax, dy = static_cast<double>(line[i + 1].y) * sign - ay;
-    const double l = dx * dx + dy * dy;
-    const double t = l > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / l, 0.0, 1.0) : 0;
-    const double px = ax + t * dx, py = ay + t * dy, d = (px - x) * (px - x) + (py - y) * (py - y);
-    if (d < nearest) {
-      nearest = d;
-      best = CPoint(static_cast<int>(std::lround(px)), static_cast<int>(std::lround(py)) * sign);
-    }
-  }
-  return best;
+// The point of a polyline (its runs) nearest a point down the page, as
+// drawn; `hint` as for SquaredPointToLine.
+CPoint NearestOn(const LineRuns& runs, double x, double y, size_t& hint) {
+  double px = 0, py = 0;
+  SquaredPointToLine(x, y, runs, hint, &px, &py);
+  return CPoint(static_cast<int>(std::lround(px)), static_cast<int>(std::lround(py)) * runs.sign);
 }
 
 // Whether a line from an end of its slip (device points as drawn; the start
@@ -120,15 +117,26 @@ CPoint LetterEnd(const std::vector<CPoint>& own, const std::vector<const std::ve
 }  // namespace
 
 bool CViewLabels::OwnSlips(const LabelBox& b, int sign, const std::vector<CPoint>& own,
-                           const std::vector<const std::vector<CPoint>*>& others, double& ratio, double reach) {
+                           const std::vector<const std::vector<CPoint>*>& others, double& ratio, double reach,
+                           SlipRuns* runs) {
   ratio = 0;
   if (own.empty()) return true;
+  if (runs != nullptr && runs->lines.empty()) {
+    runs->lines.push_back(MakeLineRuns(own, sign));
+    for (const std::vector<CPoint>* other : others) runs->lines.push_back(MakeLineRuns(*other, sign));
+    runs->hints.assign(runs->lines.size(), 0);
+  }
+  auto distance = [&](size_t k, const std::vector<CPoint>& line, double x, double y) {
+    return runs != nullptr ? SquaredPointToLine(x, y, runs->lines[k], runs->hints[k])
+                           : SquaredPointToLine(x, y, line, sign);
+  };
   const double mx = (b.left + b.right) / 2.0, my = (b.top + b.bottom) / 2.0;
-  const double mine = std::sqrt(SquaredPointToLine(mx, my, own, sign));
+  const double mine = std::sqrt(distance(0, own, mx, my));
   if (mine > reach * (b.bottom - b.top) + kLetterTie) return false;
-  for (const std::vector<CPoint>* other : others) {
+  for (size_t k = 0; k < others.size(); ++k) {
+    const std::vector<CPoint>* other = others[k];
     if (other->empty()) continue;
-    const double theirs = std::sqrt(SquaredPointToLine(mx, my, *other, sign));
+    const double theirs = std::sqrt(distance(k + 1, *other, mx, my));
     if (mine >= theirs - kLetterTie) return false;
     ratio = std::max(ratio, mine / theirs);
   }
@@ -167,14 +175,34 @@ std::vector<CViewLabels::LetterPlace> CViewLabels::LetterPlaces(
     left = static_cast<int>(std::lround(ex - width / 2.0)), top = static_cast<int>(std::lround(ey - height / 2.0));
     i0 = j0 = -n, i1 = j1 = n;
   }
-  for (int j = j0; j <= j1; ++j)
+  SlipRuns runs;  // the slips' segments, and those nearest the place before
+  // The stretches of a row within reach of its own slip (its segments'
+  // bounds grown by the reach and a unit): a place whose middle lies
+  // outside them all stands farther from its slip than a letter may
+  // (OwnSlips), and is passed over.
+  const double near = kLetterReach * height + 1;
+  std::vector<std::pair<double, double>> stretches;
+  for (int j = j0; j <= j1; ++j) {
+    const double rowMiddle = ((top + j * step) + (top + j * step + height)) / 2.0;
+    stretches.clear();
+    for (size_t n = 0; n < own.size(); ++n) {
+      const size_t m = n + 1 < own.size() ? n + 1 : n;
+      if (m == n && n > 0) break;
+      const double ax = own[n].x, bx = own[m].x;
+      const double ay = static_cast<double>(own[n].y) * sign, by = static_cast<double>(own[m].y) * sign;
+      if (rowMiddle < std::min(ay, by) - near || rowMiddle > std::max(ay, by) + near) continue;
+      stretches.emplace_back(std::min(ax, bx) - near, std::max(ax, bx) + near);
+    }
     for (int i = i0; i <= i1; ++i) {
       const LabelBox c{left + i * step, left + i * step + width, top + j * step, top + j * step + height};
       const double mx = (c.left + c.right) / 2.0, my = (c.top + c.bottom) / 2.0;
       const double d = (mx - ex) * (mx - ex) + (my - ey) * (my - ey);
       if (!along && d > reach * reach) continue;
+      if (std::none_of(stretches.begin(), stretches.end(),
+                       [mx](const std::pair<double, double>& s) { return mx >= s.first && mx <= s.second; }))
+        continue;
       double ratio = 0;
-      if (!OwnSlips(c, sign, own, others, ratio, kLetterReach)) continue;
+      if (!OwnSlips(c, sign, own, others, ratio, kLetterReach, &runs)) continue;
       int level = 0;
       while (level < kLetterLevels && ratio > kLetterNearer[level] + kLetterTie) ++level;
       if (level == kLetterLevels) continue;
@@ -183,6 +211,7 @@ std::vector<CViewLabels::LetterPlace> CViewLabels::LetterPlaces(
       if (!full && Crossed(c, sign, 0, &own, true, &centres)) continue;
       places.push_back({c, level, full, d});
     }
+  }
   return places;
 }
 
@@ -235,51 +264,90 @@ bool CViewLabels::OnLeader(const LabelBox& c, int gap) const {
 
 bool CViewLabels::LetterLeaderClear(const LabelBox& c, CPoint end, int sign, const std::vector<CPoint>& own,
                                     const std::vector<const std::vector<CPoint>*>& others,
-                                    const std::vector<CPoint>& centres, bool gapped, bool atEnd, CPoint& start) const {
+                                    const std::vector<CPoint>& centres, bool gapped, bool atEnd, CPoint& start,
+                                    LetterStart* known, const LineRuns* ownRuns) const {
   const int height = c.bottom - c.top;
   const int fullGap = std::max(1, (height + 2) / 4);
   // From its slip's end, or from the point of its slip nearest the box.
   // (Both asked again and again while the letters are placed: the answers
-  // kept until they start again.)
+  // kept in `known` where given.)
   if (atEnd) {
     start = end;
+  } else if (known != nullptr && known->found) {
+    start = known->at;
   } else {
-    const auto key = std::make_tuple(static_cast<const void*>(&own), c.left + c.right, c.top + c.bottom, sign);
-    const auto it = m_letterNearest.find(key);
-    if (it != m_letterNearest.end()) {
-      start = it->second;
-    } else {
-      start = NearestOn(own, (c.left + c.right) / 2.0, (c.top + c.bottom) / 2.0, sign);
-      m_letterNearest.emplace(key, start);
+    const LineRuns runs = ownRuns != nullptr ? LineRuns{} : MakeLineRuns(own, sign);
+    start = NearestOn(ownRuns != nullptr ? *ownRuns : runs, (c.left + c.right) / 2.0, (c.top + c.bottom) / 2.0,
+                      m_nearestHint);
+    if (known != nullptr) {
+      known->at = start;
+      known->found = true;
     }
   }
+  // What is kept of the start is the nearest point's, not the end's.
+  LetterStart* const kept = atEnd ? nullptr : known;
   const double ex = start.x, ey = static_cast<double>(start.y) * sign;
-  // Where no other slip runs through: a line from where two meet joins
-  // neither. In a small picture placed ahead the ends stand a unit or two
-  // apart, and the row's order tells the lines apart: a unit off another.
-  const double apart = m_lettersAhead ? 1.0 : std::max(2.0, fullGap / 4.0);
-  const auto freeKey = std::make_tuple(static_cast<const void*>(&others), start.x, start.y, sign, apart);
-  auto freeAt = m_letterStartFree.find(freeKey);
-  if (freeAt == m_letterStartFree.end()) {
-    bool free = true;
-    for (const std::vector<CPoint>* other : others)
-      if (!other->empty() && SquaredPointToLine(ex, ey, *other, sign) < apart * apart) {
-        free = false;
-        break;
-      }
-    freeAt = m_letterStartFree.emplace(freeKey, free).first;
-  }
-  if (!freeAt->second) return false;
   const double longest = kLeaderReach * height;
   const double d = SquaredToPoint(c, ex, ey);
   // A line shorter than the gap reads as none.
   if (d < static_cast<double>(fullGap) * fullGap || d > longest * longest) return false;
+  // Where no other slip runs through: a line from where two meet joins
+  // neither. In a small picture placed ahead the ends stand a unit or two
+  // apart, and the row's order tells the lines apart: a unit off another.
+  if (kept == nullptr || kept->free == 0) {
+    const double apart = m_lettersAhead ? 1.0 : std::max(2.0, fullGap / 4.0);
+    const LetterPointKey freeKey{&others, start.x, start.y, sign, apart};
+    // The boxes about one start are asked one after another: the last
+    // answer looked at first.
+    if (!(m_lastFreeKey == freeKey)) {
+      auto freeAt = m_letterStartFree.find(freeKey);
+      if (freeAt == m_letterStartFree.end()) {
+        bool free = true;
+        for (const std::vector<CPoint>* other : others)
+          if (!other->empty() && SquaredPointToLine(ex, ey, *other, sign) < apart * apart) {
+            free = false;
+            break;
+          }
+        freeAt = m_letterStartFree.emplace(freeKey, free).first;
+      }
+      m_lastFreeKey = freeKey;
+      m_lastFree = freeAt->second;
+    }
+    if (kept != nullptr) kept->free = m_lastFree ? 1 : -1;
+  }
+  if (kept != nullptr ? kept->free < 0 : !m_lastFree) return false;
   const int gap = gapped ? fullGap + LetterSlack(height) : 0;
   // A letter placed ahead may stand over the labels that give way to it.
-  if (BesideNumber(c) || Covers(c, m_boxes, std::max(1, gap), LabelsKeptOff(!m_lettersAhead)) ||
-      OnLeader(c, std::max(1, gap)))
+  const int off = std::max(1, gap);
+  auto covers = [&](size_t from, size_t to) {
+    for (size_t k = from; k < to; ++k) {
+      const LabelBox& w = m_boxes[k];
+      if (c.left < w.right + off && w.left < c.right + off && c.top < w.bottom + off && w.top < c.bottom + off &&
+          (!m_lettersAhead || !m_written[k].soft))
+        return true;
+    }
     return false;
-  if (OverArea(c, sign) || Crossed(c, sign, gap, &own, true, &centres)) return false;
+  };
+  if (known != nullptr) {
+    // The labels written before the letters stay while they are placed:
+    // what they leave the box is kept, the letters placed so far looked at.
+    signed char& before = known->labels[gapped ? 1 : 0];
+    if (before == 0) before = BesideNumber(c) || covers(0, m_lettersFrom) ? 1 : -1;
+    if (before > 0 || covers(m_lettersFrom, m_boxes.size())) return false;
+  } else if (BesideNumber(c) || covers(0, m_boxes.size())) {
+    return false;
+  }
+  if (OnLeader(c, off)) return false;
+  if (known != nullptr) {
+    // The box's place is the same from the end and from the nearest point.
+    if (known->over == 0) known->over = OverArea(c, sign) ? 1 : -1;
+    if (known->over > 0) return false;
+    signed char& crossed = known->crossed[gapped ? 1 : 0];
+    if (crossed == 0) crossed = Crossed(c, sign, gap, &own, true, &centres) ? 1 : -1;
+    if (crossed > 0) return false;
+  } else if (OverArea(c, sign) || Crossed(c, sign, gap, &own, true, &centres)) {
+    return false;
+  }
   // The line from the end to the box crosses no label, no other such line
   // and no line of the drawing but where it starts (a line through the
   // end); no slip's radius, however near its start (in a small picture
@@ -337,11 +405,20 @@ bool CViewLabels::LetterLeaderPlace(const LabelBox& asked, int sign, const ViewS
                          static_cast<int>(std::lround(ey - height / 2.0)),
                          static_cast<int>(std::lround(ey - height / 2.0)) + height};
   // From the end, else from the nearest point of the slip (an end under
-  // a load, a letter in the ground beside its slip).
+  // a load, a letter in the ground beside its slip). The starts of the
+  // second way, by the box's place about the end, kept for the letter
+  // asked there again.
+  const std::vector<std::pair<int, int>>& rings = RingOffsets(reach);
+  std::vector<LetterStart>& known = m_letterStarts[std::make_tuple(static_cast<const void*>(&letter.arc),
+                                                                   static_cast<const void*>(&others), end.x, end.y,
+                                                                   sign, width, height)];
+  if (known.size() != rings.size()) known.assign(rings.size(), LetterStart{});
+  const LineRuns runs = MakeLineRuns(letter.arc, sign);
   for (const bool atEnd : {true, false})
-    for (const auto& [i, j] : RingOffsets(reach)) {
-      const LabelBox c = Moved(centred, i, j, step);
-      if (!LetterLeaderClear(c, end, sign, letter.arc, others, centres, gapped, atEnd, start)) continue;
+    for (size_t n = 0; n < rings.size(); ++n) {
+      const LabelBox c = Moved(centred, rings[n].first, rings[n].second, step);
+      if (!LetterLeaderClear(c, end, sign, letter.arc, others, centres, gapped, atEnd, start, &known[n], &runs))
+        continue;
       box = c;
       return true;
     }
@@ -351,8 +428,9 @@ bool CViewLabels::LetterLeaderPlace(const LabelBox& asked, int sign, const ViewS
 void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& letters, bool yUp) {
   m_hints.clear();
   m_letterCrossed.clear();
-  m_letterNearest.clear();
+  m_letterStarts.clear();
   m_letterStartFree.clear();
+  m_lastFreeKey = LetterPointKey{nullptr, 0, 0, 0, 0};
   m_letterPlaces.clear();
   const int sign = yUp ? -1 : 1;
   const UINT align = dc->GetTextAlign();
@@ -392,6 +470,7 @@ void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
     if (letters[k].hasCentre) centres.push_back(letters[k].centre);
   }
   const size_t kept = m_boxes.size(), keptLeaders = m_leaders.size();
+  m_lettersFrom = kept;
   m_leaderSign = sign;
   std::vector<LabelBox> boxes(letters.size()), asked(letters.size());
   std::vector<CPoint> ends(letters.size()), starts(letters.size());

@@ -110,6 +110,7 @@ void CViewLabels::AddArea(const std::vector<CPoint>& polygon) {
   if (polygon.size() < 3) return;
   m_areas.push_back(polygon);
   if (polygon.front() != polygon.back()) m_areas.back().push_back(polygon.front());
+  m_letterStarts.clear();  // what the letters found of their places
 }
 
 bool CViewLabels::AcrossArea(double ax, double ay, double bx, double by, int sign) const {

@@ -46,6 +46,7 @@ void CViewLabels::AddLine(const std::vector<CPoint>& points, int margin) {
   m_maxMargin = std::max(m_maxMargin, margin);
   if (m_cell > 0) Index(m_lines.size() - 1);
   m_letterCrossed.clear();
+  m_letterStarts.clear();
 }
 
 namespace {
@@ -141,6 +142,14 @@ size_t CViewLabels::LetterCrossedHash::operator()(const LetterCrossedKey& k) con
                           int64_t{k.sign}, int64_t{k.gap}, int64_t{k.margins},
                           static_cast<int64_t>(reinterpret_cast<uintptr_t>(k.own)),
                           static_cast<int64_t>(reinterpret_cast<uintptr_t>(k.radiiFrom))})
+    h = (h ^ static_cast<uint64_t>(v)) * 1099511628211ull;
+  return static_cast<size_t>(h);
+}
+
+size_t CViewLabels::LetterPointHash::operator()(const LetterPointKey& k) const {
+  uint64_t h = 1469598103934665603ull;
+  for (const int64_t v : {static_cast<int64_t>(reinterpret_cast<uintptr_t>(k.line)), int64_t{k.x}, int64_t{k.y},
+                          int64_t{k.sign}, static_cast<int64_t>(k.apart * 8)})
     h = (h ^ static_cast<uint64_t>(v)) * 1099511628211ull;
   return static_cast<size_t>(h);
 }

@@ -19,6 +19,9 @@
 
 class CDC;
 class ViewInf;
+namespace labelgeo {
+struct LineRuns;
+}
 
 // A label's box in device units, its top and bottom counted down the page.
 struct LabelBox {
@@ -82,10 +85,11 @@ class CViewLabels {
                     const std::vector<std::vector<CPoint>>& members, bool yUp);
   // Writes the registered slips' letters of a figure (with the context's
   // font and alignment), each where a reader takes it for its own slip's:
-  // at its slip's end where it meets the ground (the end no other slip
+  // about its slip's end where it meets the ground (the end no other slip
   // comes near, of two such the upper, where the slip enters the ground),
-  // its middle within one and a half text heights of its slip and nine
-  // tenths as far from it as from any other at most, the letter with the
+  // else anywhere by its slip, its middle within a text height and a quarter
+  // of its slip and eight tenths as far from it as from any other at most
+  // (within two and a half text heights of the end about it), the letter with the
   // fewest such places first (of the places, the clearest its own, then
   // clear of the labels, then of the lines, then the nearest the end; with
   // the gaps kept, at the end and then anywhere by its slip, before a
@@ -227,9 +231,10 @@ class CViewLabels {
                  LabelBox& asked) const;
   // A place about its slip's end (`end`, device as drawn), or (`along`)
   // anywhere by its slip, where a slip's letter (its box asked) reads as
-  // its own: its middle within two and a half text heights of the end, within one and a half of its slip and
-  // nine tenths as far from it as from any other (`others`) at most
-  // (`level` 0 for three quarters); no line within the gap of it (`full`)
+  // its own: its middle within two and a half text heights of the end (about
+  // it), within one and a quarter of its slip and eight tenths as far from
+  // it as from any other (`others`) at most (`level` 0 for seven tenths);
+  // no line within the gap of it (`full`)
   // or none through it, but its own slip as named ahead and the slips'
   // radii (segments from one of `centres`); `d` the squared distance from
   // its middle to the end.
@@ -270,9 +275,23 @@ class CViewLabels {
   // Whether a letter's box (`own` its slip) may stand there joined by a
   // line, as LetterLeaderPlace asks, from its slip's end (`atEnd`) or from
   // the point of its slip nearest the box (`start` where it starts).
+  // `known`: what was found before for that box: the start of the second
+  // way (the point of its slip nearest it, and whether no other slip runs
+  // through there), whether it stands over an area told, whether a line
+  // crosses it and whether the labels written before the letters keep it
+  // off, with the gaps and without (1 yes, -1 no, 0 not yet asked).
+  struct LetterStart {
+    CPoint at;
+    bool found = false;
+    signed char free = 0;  // 1 free, -1 not, 0 not yet asked
+    signed char over = 0;
+    signed char crossed[2] = {0, 0};
+    signed char labels[2] = {0, 0};
+  };
   bool LetterLeaderClear(const LabelBox& box, CPoint end, int sign, const std::vector<CPoint>& own,
                          const std::vector<const std::vector<CPoint>*>& others, const std::vector<CPoint>& centres,
-                         bool gapped, bool atEnd, CPoint& start) const;
+                         bool gapped, bool atEnd, CPoint& start, LetterStart* known = nullptr,
+                         const labelgeo::LineRuns* ownRuns = nullptr) const;
   // Which written labels a slip's letter keeps off (labelgeo::Covers): all
   // of them with `soft`, else all but those it may stand over
   // (LettersAhead).
@@ -286,8 +305,16 @@ class CViewLabels {
   // Whether a letter's box (its middle) reads as its own slip's: within
   // `reach` text heights of it and nearer it than any other;
   // `ratio` its distance from its own over that from the nearest other.
+  // `runs`: its own slip's and the others' segments in runs (made at the
+  // first box asked), with the segments found nearest the box asked before
+  // (a box beside it), looked at first.
+  struct SlipRuns {
+    std::vector<labelgeo::LineRuns> lines;  // its own, then the others
+    std::vector<size_t> hints;
+  };
   static bool OwnSlips(const LabelBox& box, int sign, const std::vector<CPoint>& own,
-                       const std::vector<const std::vector<CPoint>*>& others, double& ratio, double reach);
+                       const std::vector<const std::vector<CPoint>*>& others, double& ratio, double reach,
+                       SlipRuns* runs = nullptr);
   // Whether the box comes nearer the labels written than they keep: the
   // gap, a whole letter (the box's height) across from a label on its line.
   bool NearLabels(const LabelBox& box, int gap) const;
@@ -349,10 +376,31 @@ class CViewLabels {
     size_t operator()(const LetterCrossedKey& k) const;
   };
   mutable std::unordered_map<LetterCrossedKey, bool, LetterCrossedHash> m_letterCrossed;
-  // Where a letter's line starts from its slip, by the box's middle (twice
-  // it), and whether no other slip runs through a start: kept the same way.
-  mutable std::map<std::tuple<const void*, int, int, int>, CPoint> m_letterNearest;
-  mutable std::map<std::tuple<const void*, int, int, int, double>, bool> m_letterStartFree;
+  // Whether no other slip (`others`) runs within `apart` of where a
+  // letter's line starts: kept the same way.
+  struct LetterPointKey {
+    const void* line;
+    int x, y, sign;
+    double apart;
+    bool operator==(const LetterPointKey& o) const {
+      return line == o.line && x == o.x && y == o.y && sign == o.sign && apart == o.apart;
+    }
+  };
+  struct LetterPointHash {
+    size_t operator()(const LetterPointKey& k) const;
+  };
+  // Where the line of a letter asked about its slip's end (LetterLeaderPlace)
+  // starts from the point of its slip nearest the box, and whether that
+  // start is free (LetterStart), by the box's place about the end
+  // (RingOffsets): kept by the letter's slip, its others, the end, the
+  // page's direction and the box's size the same way.
+  mutable std::map<std::tuple<const void*, const void*, int, int, int, int, int>, std::vector<LetterStart>>
+      m_letterStarts;
+  mutable std::unordered_map<LetterPointKey, bool, LetterPointHash> m_letterStartFree;
+  mutable LetterPointKey m_lastFreeKey{nullptr, 0, 0, 0, 0};  // the last looked at
+  mutable size_t m_nearestHint = 0;  // the slip's segment nearest the start found last
+  size_t m_lettersFrom = 0;  // the first of the boxes of the letters being placed
+  mutable bool m_lastFree = false;
   // The index of the lines' segments by cell (device units as drawn).
   mutable int m_cell = 0;
   mutable std::unordered_map<uint64_t, std::vector<std::pair<uint32_t, uint32_t>>> m_cells;

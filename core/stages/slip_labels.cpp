@@ -42,11 +42,32 @@ CSlipLabelWriter::CSlipLabelWriter(ViewInf* view)
 }
 
 CSlipLabelWriter::~CSlipLabelWriter() {
-  WriteViewSlipLetters(m_view, m_dc, m_letters);
+  if (m_givenBack) return;
+  // On the way out of a drawing that failed: the font's name copied back
+  // may find no memory either, and nothing leaves a destructor.
+  try {
+    GiveBack();
+  } catch (...) {
+  }
+}
+
+void CSlipLabelWriter::GiveBack() {
+  m_givenBack = true;
   m_dc->SetTextAlign(m_oldAlign);
   m_dc->SelectObject(m_oldFont);
   m_font.DeleteObject();
   m_dc->SetTextColor(RGB(0, 0, 0));
+}
+
+void CSlipLabelWriter::WriteLetters() {
+  if (m_givenBack) return;
+  try {
+    WriteViewSlipLetters(m_view, m_dc, m_letters);
+  } catch (...) {
+    GiveBack();
+    throw;
+  }
+  GiveBack();
 }
 
 void CSlipLabelWriter::Write(CSpSuberi* surface, const char* label, bool middle) {

@@ -73,6 +73,7 @@ void CStg1Engine::WriteEnkoLabels(ViewInf* view, int slot) {
   CSlipLabelWriter writer(view);
   for (int k = 0; k < kSlots; ++k)
     if ((slot == -1 || slot == k) && EnkoABC[k] != nullptr) writer.Write(EnkoABC[k], kLabels[k], IsRepeatLine());
+  writer.WriteLetters();
 }
 
 void CStg1Engine::DrawEnkoSelect(ViewInf* view, int index) {

@@ -86,6 +86,7 @@ void CStageBase::DrawABC(ViewInf* view) const {
   const bool line = m_pCase->GetStg1EnginePtr()->IsRepeatLine();
   CSlipLabelWriter writer(view);
   for (int i = 0; i < 3; ++i) writer.Write(m_pCase->GetSuberiST1(i), kLabels[i], line);
+  writer.WriteLetters();
 }
 
 void CStageBase::SetPrintABC_Status(bool a, bool b, bool c) {

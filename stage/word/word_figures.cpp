@@ -350,6 +350,7 @@ void CStagePrintWord::SetRepeatABC(ViewInf* view) {
   CSlipLabelWriter writer(view);
   const bool middle = m_pCase->IsRepeatLineCase();
   for (int i = 0; i < 3; ++i) writer.Write(m_pCase->GetSuberiST1(i), kLetters[i], middle);
+  writer.WriteLetters();
 }
 
 void CStagePrintWord::SetFigureArea(ViewInf* view, CRect rect) {

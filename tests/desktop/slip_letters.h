@@ -2,15 +2,17 @@
 // one unit down the page (the recording's, points or pixels): each letter's
 // middle within one and a half of its heights of its own slip's arc and at
 // most nine tenths as far from it as from any other slip's arc, or joined
-// to its own arc by a short red line (three heights at most) that starts on
-// it and crosses no other line, arc or letter, nor any slip's dotted radius
-// but one from where it starts (its own, or another's from an end within a
-// quarter of a height of that), further than a quarter of a height from its
-// start, nor leaves an end of its arc within 25° of the way the arc runs
-// there from its other end (reading as the slip carried on). The arcs are told apart by
-// the registered slips' circles (the scale and origin that map one circle
-// onto an arc drawn map the others onto theirs). And each stratum name of a
-// recording inside a polygon of its own stratum's colour.
+// to its own arc by a short red line (three heights and a fifth at most,
+// ending within half a height of the letter) that starts on it (a fifth of
+// a height off it at most) and crosses no other line, arc or letter, nor
+// any slip's dotted radius but one from where it starts (its own, or
+// another's from an end within a quarter of a height of that), further
+// than a quarter of a height from its start, nor leaves an end of its arc
+// within 25° of the way the arc runs there from its other end (reading as
+// the slip carried on). The arcs are told apart by the registered slips'
+// circles (the scale and origin that map one circle onto an arc drawn map
+// the others onto theirs). And each stratum name of a recording inside a
+// polygon of its own stratum's colour.
 #pragma once
 
 #include <string>

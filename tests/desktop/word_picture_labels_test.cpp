@@ -233,6 +233,7 @@ TEST(WordPictureLabels, LettersOfGeneratedArcsStandAtTheirOwnArcs) {
         CSlipLabelWriter letters(&shown);
         for (size_t k = 0; k < f.circles.size(); ++k)
           letters.Write(c->GetSuberiST1(static_cast<int>(k)), std::string(1, static_cast<char>('A' + k)).c_str(), false);
+        letters.WriteLetters();
       }
       for (const std::string& fault : sliplabels::RecordingFaults(dc.Ops(), paper, circles))
         ADD_FAILURE() << (paper ? "paper: " : "screen: ") << fault;

@@ -65,6 +65,7 @@ TEST(ViewLabels, SlipLetterAndMemberNumberKeepClear) {
       {
         CSlipLabelWriter letters(&view);
         letters.Write(&surface, "A", false);
+        letters.WriteLetters();
       }
       s.p->Draw(&view, s.get(), true, false);
     }
