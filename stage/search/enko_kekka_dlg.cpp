@@ -306,10 +306,10 @@ void CStage1_EnkoKekkaDlg::SetSheetData(CCalcProgressDlg* progress) {
     shortOfMemory = true;
   }
   if (shortOfMemory) {
-    // The rows written stay, less as many blocks as the steps after the
-    // fill (the picked result's slip, the view, the next click) need free;
-    // none while the marks are not known, so that no tick can register a
-    // slot a row out of sight holds.
+    // The rows written stay, less as many as the steps after the fill (the
+    // message, the picked result's slip, the view, the next click) need
+    // free; none while the marks are not known, so that no tick can
+    // register a slot a row out of sight holds.
     long shown = marksKnown ? held : 0;
     m_grid.SetReDraw(FALSE);
     m_grid.SetMaxRows(shown);
