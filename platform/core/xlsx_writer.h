@@ -1,7 +1,8 @@
 // A small Excel workbook writer (.xlsx) for tables the program builds in
 // code: text cells kept as shared strings, merged ranges, column widths, row
 // heights, hidden rows, thin borders, the paper, print area and fit to the
-// page width of a sheet, and pictures placed at absolute points on a sheet
+// page width of a sheet (or the scale at which rows kept together fit a
+// page), and pictures placed at absolute points on a sheet
 // or anchored to a cell.
 // The package is zipped with plat::ZipWriter and its XML parts are written
 // with pugixml, so every text is escaped once; characters XML cannot hold are
