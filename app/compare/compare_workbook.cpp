@@ -273,6 +273,11 @@ void BuildCompareBook(Book& book, bool secondPage, bool a3, const bool (&used)[k
       if (*kCostHead[k]) book.SetText(kCostSheet, Cell(static_cast<char>('D' + k), b + 6), kCostHead[k], Book::kBold);
     book.SetText(kCostSheet, Cell('J', b + 6), "日数(暦日)", Book::kBold);
     book.SetBorders(kCostSheet, Cell('D', b + 6), Cell('J', b + kLastBreakdownRow));
+    // Each case's table on a page of its own, whole with its name and head:
+    // run on below the one before, the page ended within it and its rows
+    // went on over the next page without either.
+    book.KeepRowsOnPage(kCostSheet, b + 1, b + kCostBlockRows);
+    if (s < last) book.AddRowBreak(kCostSheet, b + kCostBlockRows);
   }
 }
 

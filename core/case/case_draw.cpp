@@ -347,6 +347,9 @@ void CCase::DrawGrid(ViewInf* view) {
   // below the frame: aligned right they would run back up over the frame's
   // bottom line and its ticks.
   if (printing) dc->SetTextAlign(TA_LEFT);
+  // Where each label's digits stand, down the page (y grows downward).
+  const int down = view->m_bPrint ? -1 : 1;
+  std::vector<CRect> turnedDigits;
   ForEachGridValue(left, m_labelPitchX, [&](double x) { return x < right + 0.001; }, [&](double x) {
     CPoint p = Device(view, x, bottom - 0.5);
     p.x += printing ? offset : -offset;
@@ -354,6 +357,13 @@ void CCase::DrawGrid(ViewInf* view) {
     dc->TextOut(p.x, p.y, label);
     // The labels of the drawing (member numbers, names, letters) keep off it.
     KeepViewLabel(view, dc, p, label, true);
+    // A quarter turn: its tops to the right on paper (reading down from the
+    // point, the spaces it starts with first), to the left on the screen
+    // (reading up to it).
+    CString digits = label;
+    const CSize full = dc->GetTextExtent(label), size = dc->GetTextExtent(digits.TrimLeft());
+    const int from = p.y * down + (printing ? full.cx - size.cx : 0);
+    turnedDigits.emplace_back(printing ? p.x - size.cy : p.x, from, printing ? p.x : p.x + size.cy, from + size.cx);
   });
   dc->SelectObject(&upright);
   dc->SetTextAlign(TA_RIGHT);
@@ -361,10 +371,18 @@ void CCase::DrawGrid(ViewInf* view) {
     CPoint p = Device(view, left - 0.5, y);
     p.y += printing ? offset : -offset;
     const CString label = Format(format, y);
-    dc->TextOut(p.x, p.y, label);
     // Aligned right: the spaces it starts with stand left of its digits.
     CString digits = label;
-    KeepViewLabel(view, dc, p, digits.TrimLeft(), false);
+    digits.TrimLeft();
+    // On a small drawing the lowest one runs into the first label along the
+    // bottom at the frame's corner: left out there, it read as one number.
+    const CSize size = dc->GetTextExtent(digits);
+    const CRect box(p.x - size.cx, p.y * down, p.x, p.y * down + size.cy);
+    for (const CRect& turned : turnedDigits)
+      if (box.left < turned.right && turned.left < box.right && box.top < turned.bottom && turned.top < box.bottom)
+        return;
+    dc->TextOut(p.x, p.y, label);
+    KeepViewLabel(view, dc, p, digits, false);
   });
 
   dc->SetTextAlign(oldAlign);

@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -76,6 +77,10 @@ void AppendBreaks(pugi::xml_node ws, const char* name, const std::vector<int>& a
     b.append_attribute("man") = 1;
   }
 }
+
+// The page margins in inches: top and bottom, left and right, and those of
+// the header and footer (within the top and bottom ones).
+constexpr double kMarginTopBottom = 0.5, kMarginSides = 0.4, kMarginHeader = 0.3;
 
 // "$C$6" of a cell.
 std::string AbsoluteRef(int col, int row) {
@@ -199,6 +204,33 @@ void XlsxWorkbook::HideRows(int sheet, int first, int last) {
 
 void XlsxWorkbook::AddRowBreak(int sheet, int row) {
   if (Sheet* s = At(sheet); s && row >= 1) s->breaks.push_back(row);
+}
+
+void XlsxWorkbook::KeepRowsOnPage(int sheet, int first, int last) {
+  if (Sheet* s = At(sheet); s && first >= 1 && last >= first) s->keptRows.emplace_back(first, last);
+}
+
+double XlsxWorkbook::PrintableHeight(int sheet) const {
+  if (sheet < 1 || sheet > SheetCount()) return 0;
+  const Sheet& s = sheets_[static_cast<size_t>(sheet - 1)];
+  // The sides of the paper in millimetres: A4 210 x 297, A3 297 x 420.
+  const double shortSide = s.paper == kPaperA3 ? 297 : 210, longSide = s.paper == kPaperA3 ? 420 : 297;
+  return (s.landscape ? shortSide : longSide) / 25.4 * 72 - 2 * 72 * kMarginTopBottom;
+}
+
+int XlsxWorkbook::KeptRowsScale(const Sheet& s) const {
+  const double room = PrintableHeight(static_cast<int>(&s - sheets_.data()) + 1);
+  int scale = 100;
+  for (const auto& [first, last] : s.keptRows) {
+    double height = 0;
+    for (int r = first; r <= last; ++r) {
+      if (s.hidden.count(r)) continue;
+      const auto h = s.heights.find(r);
+      height += h != s.heights.end() ? h->second : kDefaultRowHeight;
+    }
+    if (height > room) scale = std::min(scale, std::max(10, static_cast<int>(std::floor(100 * room / height))));
+  }
+  return scale;
 }
 
 void XlsxWorkbook::SetPage(int sheet, Paper paper, bool landscape, bool pageBreakView) {
@@ -372,8 +404,10 @@ std::string XlsxWorkbook::Bytes() const {
     pugi::xml_document d;
     pugi::xml_node ws = XlsxRoot(d, "worksheet", kMainNs);
     ws.append_attribute("xmlns:r") = kRelNs;
-    // Scaled to one page wide, or at its size where its columns break.
-    const bool fitWidth = !s.printArea.empty() && s.columnBreaks.empty();
+    // Scaled to one page wide, or at its size where its columns break, or
+    // smaller where rows kept on a page are taller than it.
+    const int keptScale = KeptRowsScale(s);
+    const bool fitWidth = !s.printArea.empty() && s.columnBreaks.empty() && keptScale == 100;
     if (fitWidth) ws.append_child("sheetPr").append_child("pageSetUpPr").append_attribute("fitToPage") = 1;
     pugi::xml_node view = ws.append_child("sheetViews").append_child("sheetView");
     if (s.pageBreakView) view.append_attribute("view") = "pageBreakPreview";
@@ -430,9 +464,9 @@ std::string XlsxWorkbook::Bytes() const {
         merges.append_child("mergeCell").append_attribute("ref") = (first + ":" + last).c_str();
     }
     pugi::xml_node margins = ws.append_child("pageMargins");
-    for (const char* side : {"left", "right"}) margins.append_attribute(side) = "0.4";
-    for (const char* side : {"top", "bottom"}) margins.append_attribute(side) = "0.5";
-    for (const char* side : {"header", "footer"}) margins.append_attribute(side) = "0.3";
+    for (const char* side : {"left", "right"}) margins.append_attribute(side) = Num(kMarginSides).c_str();
+    for (const char* side : {"top", "bottom"}) margins.append_attribute(side) = Num(kMarginTopBottom).c_str();
+    for (const char* side : {"header", "footer"}) margins.append_attribute(side) = Num(kMarginHeader).c_str();
     pugi::xml_node page = ws.append_child("pageSetup");
     page.append_attribute("paperSize") = static_cast<int>(s.paper);
     page.append_attribute("orientation") = s.landscape ? "landscape" : "portrait";
@@ -443,6 +477,8 @@ std::string XlsxWorkbook::Bytes() const {
       // Its pages across before down, in the order of their columns.
       page.append_attribute("scale") = 100;
       page.append_attribute("pageOrder") = "overThenDown";
+    } else if (keptScale < 100) {
+      page.append_attribute("scale") = keptScale;
     }
     // The row breaks run across the last column, the column breaks down the last row.
     AppendBreaks(ws, "rowBreaks", s.breaks, 16383);

@@ -1,7 +1,8 @@
 // A small Excel workbook writer (.xlsx) for tables the program builds in
 // code: text cells kept as shared strings, merged ranges, column widths, row
 // heights, hidden rows, thin borders, the paper, print area and fit to the
-// page width of a sheet, and pictures placed at absolute points on a sheet
+// page width of a sheet (or the scale at which rows kept together fit a
+// page), and pictures placed at absolute points on a sheet
 // or anchored to a cell.
 // The package is zipped with plat::ZipWriter and its XML parts are written
 // with pugixml, so every text is escaped once; characters XML cannot hold are
@@ -43,6 +44,16 @@ class XlsxWorkbook {
   void HideRows(int sheet, int first, int last);
   // A manual page break below row.
   void AddRowBreak(int sheet, int row);
+  // Rows first to last print on one page: where their heights (a row without
+  // a height of its own counted at kDefaultRowHeight) pass the paper's
+  // printable height, the sheet prints at the scale they fit at instead of
+  // fitted to the page width (its width then fits at its size).
+  void KeepRowsOnPage(int sheet, int first, int last);
+  // The height counted for a row without one of its own: the tallest a
+  // spreadsheet's default font gives it.
+  static constexpr double kDefaultRowHeight = 15;
+  // The paper's height within the top and bottom margins, in points.
+  double PrintableHeight(int sheet) const;
   // Paper size, orientation and whether the sheet opens in the page-break view.
   void SetPage(int sheet, Paper paper, bool landscape, bool pageBreakView);
   // What prints of the sheet: the range from first to last, scaled to one
@@ -86,6 +97,7 @@ class XlsxWorkbook {
     std::map<int, double> heights;
     std::set<int> hidden;
     std::vector<int> breaks;
+    std::vector<std::pair<int, int>> keptRows;  // (first, last) of each range kept on a page
     std::vector<int> columnBreaks;
     std::string titleColumns;  // "$A:$B", or empty
     Paper paper = kPaperA4;
@@ -95,6 +107,9 @@ class XlsxWorkbook {
     std::vector<Picture> pictures;
   };
   Sheet* At(int sheet);
+  // The scale (percent) at which every kept range fits a page; 100 when all
+  // fit at their size.
+  int KeptRowsScale(const Sheet& s) const;
   int StringIndex(const std::string& text);
 
   std::vector<Sheet> sheets_;

@@ -12,7 +12,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <set>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "app/case_dialogs/case_file_read.h"
 #include "app/compare/bitmap_file.h"
@@ -606,6 +610,89 @@ TEST(CompareWorkbook, LongSpecWrapsOnATallerRow) {
   // The long spec's cell wraps (style 1), the short one does not.
   EXPECT_NE(sheet.find("<c r=\"E7\" s=\"1\""), std::string::npos);
   EXPECT_EQ(sheet.find("<c r=\"E8\" s="), std::string::npos);
+}
+
+// The cost sheet's pages as a spreadsheet prints them: from the print
+// area's top, a page ends at a manual break or where the next row no longer
+// fits the paper's printable height at the sheet's scale (rows without a
+// height of their own at 15 points, the tallest a default font gives).
+// Each case's table, from its name to its note's row, stands on one page.
+TEST(CompareWorkbook, EachCaseCostTablePrintsWholeOnItsPage) {
+  compare::Breakdown example;
+  example.present = example.days = true;
+  for (const char* name : {"鉄筋挿入工", "鉄筋材料", "注入材料", "諸雑費", "のり枠工"})
+    example.rows.push_back({name, "ネジ節棒鋼（SD345）, D19（例題単価）、総本数 = 15本", "式", "1", "1000", "3.3"});
+  // Every row three lines high: the block is taller than an A4 page.
+  compare::Breakdown tall = example;
+  tall.rows.assign(21, {"行", "ネジ節棒鋼（SD345）, D19（例題単価）、総本数 = 15本、ネジ節棒鋼（SD345）", "式", "1",
+                        "1000", "3.3"});
+  struct Layout {
+    const char* name;
+    bool a3;
+    bool used[6];
+    std::vector<int> tables;  // slots with a breakdown
+  };
+  const Layout layouts[] = {
+      {"A4, three cases", false, {true, true, true, false, false, false}, {0, 1, 2}},
+      {"A4, a gap before the last", false, {true, false, true, false, false, false}, {0, 2}},
+      {"A4, a tall table", false, {true, true, false, false, false, false}, {0, 1}},
+      {"A3, six cases", true, {true, true, true, true, true, true}, {0, 1, 2, 3, 4, 5}},
+  };
+  for (const Layout& l : layouts) {
+    SCOPED_TRACE(l.name);
+    plat::XlsxWorkbook book({"1", "2", "3"});
+    compare::BuildCompareBook(book, l.used[3] || l.used[4] || l.used[5], l.a3, l.used);
+    for (int slot : l.tables)
+      compare::WriteBreakdownRows(book, std::string(l.name).find("tall") != std::string::npos && slot == 1 ? tall
+                                                                                                      : example,
+                                  slot);
+    xlsxtest::Workbook read(book.Bytes());
+    pugi::xml_document doc;
+    const std::string xml = read.Sheet(3);
+    ASSERT_TRUE(doc.load_buffer(xml.data(), xml.size()));
+    const pugi::xml_node ws = doc.child("worksheet");
+    std::map<int, double> height;
+    std::set<int> hidden;
+    for (pugi::xml_node row : ws.child("sheetData").children("row")) {
+      if (row.attribute("ht")) height[row.attribute("r").as_int()] = row.attribute("ht").as_double();
+      if (row.attribute("hidden").as_int()) hidden.insert(row.attribute("r").as_int());
+    }
+    std::set<int> breaks;
+    for (pugi::xml_node b : ws.child("rowBreaks").children("brk")) breaks.insert(b.attribute("id").as_int());
+    const pugi::xml_node page = ws.child("pageSetup"), margins = ws.child("pageMargins");
+    ASSERT_EQ(std::string(page.attribute("orientation").value()), "landscape");
+    const double paper = (page.attribute("paperSize").as_int() == 8 ? 297 : 210) / 25.4 * 72;
+    const double room =
+        paper - 72 * (margins.attribute("top").as_double() + margins.attribute("bottom").as_double());
+    // Fitted to the width the cost sheet prints at its size (it is narrower than the paper).
+    const double scale = ws.child("sheetPr").child("pageSetUpPr").attribute("fitToPage").as_int()
+                             ? 1.0
+                             : page.attribute("scale").as_double(100) / 100;
+    const int lastRow = compare::kCostBlockRows * (l.tables.back() + 1);
+    std::map<int, int> pageOf;
+    int n = 0;
+    double used = 0;
+    for (int r = 1; r <= lastRow; ++r) {
+      if (hidden.count(r)) continue;
+      const double h = (height.count(r) ? height[r] : 15) * scale;
+      if (used + h > room + 0.01) ++n, used = 0;
+      used += h;
+      pageOf[r] = n;
+      if (breaks.count(r)) ++n, used = 0;
+    }
+    for (int slot : l.tables) {
+      const int b = compare::kCostBlockRows * slot;
+      EXPECT_EQ(read.Cell(3, "B" + std::to_string(b + 2)), "第" + std::to_string(slot + 1) + "案");
+      for (int r = b + 2; r <= b + compare::kLastBreakdownRow + 1; ++r)
+        if (pageOf[r] != pageOf[b + 2]) {
+          ADD_FAILURE() << "case " << slot + 1 << " breaks before row " << r;
+          break;
+        }
+    }
+    // No page without a table: a break ends only a shown case's block.
+    for (int at : breaks) EXPECT_EQ(at % compare::kCostBlockRows, 0) << at;
+    EXPECT_FALSE(breaks.count(lastRow));
+  }
 }
 
 TEST(CompareWorkbook, PictureFilesOfMethodsAndFacings) {

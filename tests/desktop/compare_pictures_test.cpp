@@ -68,6 +68,45 @@ std::vector<SheetPicture> SheetPictures(const std::string& xlsx) {
   return out;
 }
 
+// The scale's labels of a recorded picture drawn on the screen's way (y
+// down): the numbers written as "%4.0lf" or "%6.1lf", a space before their
+// digits, those along the bottom turned a quarter reading up to their point
+// (their tops to the left), those up the side upright and aligned right.
+// Each pair whose digits' boxes overlap, as a fault (a label drawn twice
+// at its place counted once).
+std::vector<std::string> ScaleLabelOverlaps(const std::vector<DrawOp>& ops) {
+  struct Label {
+    std::string text;
+    CRect box;
+  };
+  std::vector<Label> labels;
+  for (const DrawOp& op : ops) {
+    if (op.kind != DrawOp::Kind::Text || op.text.IsEmpty() || op.text.str()[0] != ' ') continue;
+    CString digits = op.text;
+    digits.TrimLeft();
+    if (digits.IsEmpty() || digits.str().find_first_not_of("-.0123456789") != std::string::npos) continue;
+    DrawOp trimmed = op;
+    trimmed.text = digits;
+    const CRect upright = TextBox(trimmed);
+    const CPoint at = op.pts.front();
+    const CRect box = op.font.escapement == 900 ? CRect(at.x, at.y, at.x + upright.Height(), at.y + upright.Width())
+                                                : upright;
+    // The scale is drawn once more over the drawing: the same label again.
+    if (std::none_of(labels.begin(), labels.end(),
+                     [&](const Label& l) { return l.text == op.text.str() && l.box == box; }))
+      labels.push_back({op.text.str(), box});
+  }
+  std::vector<std::string> faults;
+  for (size_t i = 0; i < labels.size(); ++i)
+    for (size_t j = i + 1; j < labels.size(); ++j) {
+      const CRect& a = labels[i].box;
+      const CRect& b = labels[j].box;
+      if (a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+        faults.push_back("the scale's \"" + labels[i].text + "\" and \"" + labels[j].text + "\" overlap");
+    }
+  return faults;
+}
+
 // The example's case in the comparison workbook, at the stage-2 results and
 // at the stage-3 check: its picture as placed on the sheet.
 TEST(ComparePictures, WorkbookPicturesReadAsTheWordSectionPicturesDo) {
@@ -107,6 +146,9 @@ TEST(ComparePictures, WorkbookPicturesReadAsTheWordSectionPicturesDo) {
     // left out rather than written in 砂岩) and, with the stage-2 results,
     // the letters of the registered slips, each by its own arc.
     for (const char* label : {"  20", "  40", "表土", "砂岩"}) EXPECT_TRUE(written(label)) << label;
+    // At the frame's corner the lowest label up the side and the first along
+    // the bottom ran into each other ("-10" over "0").
+    for (const std::string& fault : ScaleLabelOverlaps(ops)) ADD_FAILURE() << fault;
     for (const std::string& fault : sliplabels::StratumNameFaults(ops, false, c)) ADD_FAILURE() << fault;
     if (stage == 0) {
       for (const char* letter : {"A", "B", "C"}) EXPECT_TRUE(written(letter)) << letter;
