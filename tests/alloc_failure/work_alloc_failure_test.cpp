@@ -128,7 +128,9 @@ class WorkAllocFailure : public shelltest::ShellFixture, public ::testing::WithP
       o->m_dMinTotal = 1.0;
       o->m_dMinL2Opt = 0.5;
     }
-    if (GetParam().work == Work::Stage4Manual) ASSERT_NO_FATAL_FAILURE(OpenManualWithSteps());
+    if (GetParam().work == Work::Stage4Manual) {
+      ASSERT_NO_FATAL_FAILURE(OpenManualWithSteps());
+    }
   }
 
   // The manual check's window at stage 4, its steps set from the members'
