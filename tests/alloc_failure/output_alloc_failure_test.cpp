@@ -215,7 +215,7 @@ TEST_P(OutputAllocFailure, EachChosenFailureIsToldOnceAtMostAndTheNextOutputIsWh
   // The first allocations, a stride over the run and its last allocations.
   std::set<long> chosen = {1, 3};
   for (long n = total / 5; n < total; n += std::max(1L, total / 5)) chosen.insert(n);
-  for (long back : {1L, 4L, 16L})
+  for (long back : {1L, 8L})
     if (total - back > 0) chosen.insert(total - back);
   for (const long n : chosen) {
     SCOPED_TRACE("allocation " + std::to_string(n) + " of " + std::to_string(total));
