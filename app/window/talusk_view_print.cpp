@@ -178,10 +178,19 @@ void CTaluskView::OnPrint(CDC* dc, int /*page*/) {
   CSpCartoon::SetShow(m_bShowCartoon);
   CHokyozai::SetShowAsiba(0);
   CHokyozai::m_bIsShowAsibaForPrint = m_bShowAsiba;
-  if (m_pStageManage && m_nPrnKind == 0) {
-    m_pStageManage->DrawPrintPict(dc, &m_ViewInf);
-  } else if (m_pStageManage && m_nPrnKind >= 1 && m_nPrnKind <= 4) {
-    m_pStageManage->DrawPrintPictOnlyStage2(dc, &m_ViewInf, m_pInsAll);
+  try {
+    if (m_pStageManage && m_nPrnKind == 0) {
+      m_pStageManage->DrawPrintPict(dc, &m_ViewInf);
+    } else if (m_pStageManage && m_nPrnKind >= 1 && m_nPrnKind <= 4) {
+      m_pStageManage->DrawPrintPictOnlyStage2(dc, &m_ViewInf, m_pInsAll);
+    }
+  } catch (...) {
+    // A figure that fails lets go of the page's context before the page
+    // goes: the job's end must not reach it.
+    m_pInsAll->OnPrintEnd(dc);
+    CHokyozai::SetShowAsiba(m_bShowAsiba);
+    CHokyozai::m_bIsShowAsibaForPrint = 0;
+    throw;
   }
   m_pInsAll->OnPrintEnd(dc);
   CHokyozai::SetShowAsiba(m_bShowAsiba);

@@ -6,6 +6,7 @@
 // ground line, and the carrying of soil constants to new polygons.
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -147,7 +148,8 @@ void CShapeArray::EraseSameSection() {
   SetSize(1);
   for (auto& piece : pieces) {
     piece->InitPointFlag(0);
-    Add(piece.release());
+    Add(piece.get());
+    static_cast<void>(piece.release());
   }
   InitFlag(0);
 }
@@ -470,8 +472,12 @@ CShapeArray* CShapeArray::AddPolyWithLine(CShape* outline, CShape* line) {
   CShape::small_limit = 0;
   if (!outline || !line) return new CShapeArray;
   CShapeArray work;
-  work.Add(outline->Copy());
-  work.Add(line->Copy());
+  // Each copy is owned here until the array holds it.
+  for (CShape* part : {outline, line}) {
+    std::unique_ptr<CShape> copy(part->Copy());
+    work.Add(copy.get());
+    static_cast<void>(copy.release());
+  }
   work.ComparePoints(work.GetAt(0), work.GetAt(1));
   work.StretchStartPoint();
   work.InsCrossPoint();

@@ -1,5 +1,7 @@
 #include "stage/construction/stage4_kekka_base.h"
 
+#include <new>
+
 #include "core/case/case.h"
 #include "core/geometry/unit_filter.h"
 #include "core/reinforcement/hokyo_pattern.h"
@@ -222,22 +224,40 @@ void CStage4KekkaBase::OnHideClick(long col, long row, short state) {
 }
 
 void CStage4KekkaBase::OnRun() {
-  UpdateData(TRUE);
-  CStg4Engine* e = Engine();
-  m_pCase->m_bMovie = m_bMovie;
-  e->SetCurSyousa(m_nMode);
-  e->EnKeepAllResult(m_bKeepAll);
-  if (!StoreConditions()) return;
-  RestoreShapes();
-  if (e->CheckAndShowMessage(m_nMode) == 0) return;
-  ShowWindow(SW_MINIMIZE);
-  RunLoop();
-  ShowWindow(SW_SHOWNORMAL);
-  m_grid.SetActiveCell(COL_FS, 1);
-  stage::SendMain(UM_RESET_PRINT_RANGE, 0, 0);
-  Reload();
-  m_pCase->SetCommentCalcAfter(4, false);
-  stage::SendModified();
+  // The loop puts back what it set up on every way out. A run that runs out
+  // of memory at any step still brings the window back with the steps it
+  // kept, and is told once the window answers again.
+  plat::KeepMemoryReserve();
+  bool started = false;
+  bool ranOut = false;
+  try {
+    UpdateData(TRUE);
+    CStg4Engine* e = Engine();
+    m_pCase->m_bMovie = m_bMovie;
+    e->SetCurSyousa(m_nMode);
+    e->EnKeepAllResult(m_bKeepAll);
+    if (!StoreConditions()) return;
+    RestoreShapes();
+    if (e->CheckAndShowMessage(m_nMode) == 0) return;
+    started = true;
+    ShowWindow(SW_MINIMIZE);
+    RunLoop();
+  } catch (const std::bad_alloc&) {
+    ranOut = true;
+  }
+  if (started) {
+    ShowWindow(SW_SHOWNORMAL);
+    try {
+      m_grid.SetActiveCell(COL_FS, 1);
+      stage::SendMain(UM_RESET_PRINT_RANGE, 0, 0);
+      Reload();
+      m_pCase->SetCommentCalcAfter(4, false);
+      stage::SendModified();
+    } catch (const std::bad_alloc&) {
+      ranOut = true;
+    }
+  }
+  if (ranOut) plat::TellOutOfMemory();
 }
 
 void CStage4KekkaBase::OnSlipList() {

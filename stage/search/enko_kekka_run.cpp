@@ -76,10 +76,10 @@ void CStage1_EnkoKekkaDlg::OnKeisanStart() {
   // commands are refused until both are done.
   std::optional<Busy> busy(std::in_place, m_nBusy);
   ShowWindow(SW_MINIMIZE);
-  if (m_pView) m_pView->m_pMovie = m_pCase->GetViewInf()->m_pMovie;
-  if (m_pCase->IsRepeatLineCase()) m_pRep->CalcLineLoop(m_pView, m_pCase);
-  else m_pRep->CalcLoop(m_pView, m_pCase);
-  {
+  try {
+    if (m_pView) m_pView->m_pMovie = m_pCase->GetViewInf()->m_pMovie;
+    if (m_pCase->IsRepeatLineCase()) m_pRep->CalcLineLoop(m_pView, m_pCase);
+    else m_pRep->CalcLoop(m_pView, m_pCase);
     // The list of a large search takes a moment to sort and fill: a
     // progress window stays up meanwhile, and the window messages go on
     // being dispatched. Its cancel button only closes it: the search is
@@ -93,6 +93,13 @@ void CStage1_EnkoKekkaDlg::OnKeisanStart() {
     SetSheetHeader();
     SetSheetData(&progress);
     progress.DestroyWindow();
+  } catch (...) {
+    // A search or a fill that fails leaves no movie writer, in the case or
+    // in the view, and the window back on the screen.
+    if (m_pView) m_pView->m_pMovie = nullptr;
+    m_pCase->DiscardMovie();
+    ShowWindow(SW_RESTORE);
+    throw;
   }
   busy.reset();
   EnableKekkaButtons();

@@ -85,6 +85,22 @@ struct AdapterNoGrid {
   AdapterNoGrid& operator=(const AdapterNoGrid&) = delete;
 };
 
+// The registered slips but the one kept (-1: none) hidden while a figure is
+// drawn (with hide set), given back however the figure ends.
+struct AdapterHiddenSlips {
+  CStagePrintWord& word;
+  bool hide;
+  int keep;
+  AdapterHiddenSlips(CStagePrintWord& w, bool h, int k) : word(w), hide(h), keep(k) {
+    if (hide) word.SetBackupABC(1, keep == 0, keep == 1, keep == 2);
+  }
+  ~AdapterHiddenSlips() {
+    if (hide) word.SetBackupABC(0, keep == 0, keep == 1, keep == 2);
+  }
+  AdapterHiddenSlips(const AdapterHiddenSlips&) = delete;
+  AdapterHiddenSlips& operator=(const AdapterHiddenSlips&) = delete;
+};
+
 // The slice information of the figures: the slice numbers alone.
 SHOWINFO AdapterSliceNumbers() {
   SHOWINFO info;
@@ -130,7 +146,7 @@ void CStagePrintWord::DrawRegisteredArc(ViewInf* view, CRect rect, int keep, int
   if (!m_pCase) return;
   SetFigureArea(view, rect);
   AdapterLoadSet loads(m_pCase, m_nModel);
-  SetBackupABC(1, keep == 0, keep == 1, keep == 2);
+  const AdapterHiddenSlips hidden(*this, true, keep);
   SetReContour1(1, model);
   {
     AdapterNoCircles circles(circlesOff);
@@ -138,19 +154,17 @@ void CStagePrintWord::DrawRegisteredArc(ViewInf* view, CRect rect, int keep, int
     m_pCase->GetStg1EnginePtr()->Draw(view, 1);
   }
   SetReContour1(0, model);
-  SetBackupABC(0, keep == 0, keep == 1, keep == 2);
 }
 
 void CStagePrintWord::DrawRepRevSection(ViewInf* view, CRect rect) {
   if (!m_pCase) return;
   SetFigureArea(view, rect);
   AdapterLoadSet loads(m_pCase, m_nModel);
-  SetBackupABC(1, false, false, false);
+  const AdapterHiddenSlips hidden(*this, true, -1);
   m_pCase->Draw(view, 1, 1);
   CStg1Engine* e = m_pCase->GetStg1EnginePtr();
   if (e->IsRepeatEnko() && m_pCase->GetStg1RepGyakuEng()) m_pCase->GetStg1RepGyakuEng()->DrawGridOnly(view);
   e->DrawGyakuSelect(view, e->GyakuShow ? e->GetGyakuSelectID() : e->GetGyakuMinFsID());
-  SetBackupABC(0, false, false, false);
 }
 
 void CStagePrintWord::DrawCFaiSpecif(ViewInf* view, CRect rect) {
@@ -219,14 +233,13 @@ void CStagePrintWord::DrawResistanceSection(ViewInf* view, CRect rect, int loadS
   // The other registered slips hidden while the section is drawn too: the
   // labels keep off the lines the figure draws, not off slips it leaves out
   // (the members' numbers found no place among three arcs of which one showed).
-  if (slip) SetBackupABC(1, arc == 0, arc == 1, arc == 2);
+  const AdapterHiddenSlips hidden(*this, slip, arc);
   m_pCase->Draw(view, 2, 1);
   if (slip) {
     AdapterDrawSlip(m_pCase->GetStg1EnginePtr()->GetEnkoABC(arc), view, 0);
     // The letter after the members, clear of them.
     if (p) p->Draw(view, m_pCase, true, true);
     SetRepeatABC(view);
-    SetBackupABC(0, arc == 0, arc == 1, arc == 2);
   } else if (p) {
     p->Draw(view, m_pCase, true, true);
   }
@@ -272,7 +285,7 @@ void CStagePrintWord::DrawSliceFigure(ViewInf* view, CRect rect, int stage, int 
   AdapterNoGrid grid(m_pCase);
   AdapterLoadSet loads(m_pCase, loadSet);
   const bool hide = keep != -2;
-  if (hide) SetBackupABC(1, keep == 0, keep == 1, keep == 2);
+  const AdapterHiddenSlips hidden(*this, hide, keep);
   if (model != -1) SetReContour1(1, model);
   {
     AdapterNoCircles circles(circlesOff);
@@ -330,7 +343,6 @@ void CStagePrintWord::DrawSliceFigure(ViewInf* view, CRect rect, int stage, int 
     }
   }
   if (model != -1) SetReContour1(0, model);
-  if (hide) SetBackupABC(0, keep == 0, keep == 1, keep == 2);
 }
 
 void CStagePrintWord::DrawResistanceGraph(ViewInf* view, CRect rect, int stage, int kind, int arc) {

@@ -5,7 +5,9 @@
 // allocations, the finishing of its movie), and once with the memory
 // running out for good: each failure is told once, no work is left under
 // way, the case keeps its decided arrangement and holds no movie writer, the
-// next command runs, and the next run is whole. The sanitizers see nothing
+// next command runs, and the next run is whole. The manual check is started
+// by its window's 計算開始 as the person clicks it, outside any command: the
+// window answers again with the steps it had. The sanitizers see nothing
 // freed twice and nothing lost.
 #include <gtest/gtest.h>
 
@@ -13,10 +15,12 @@
 #include <cctype>
 #include <functional>
 #include <memory>
+#include <new>
 #include <set>
 #include <string>
 #include <utility>
 
+#include "app/window/stage_commands.h"
 #include "core/case/case.h"
 #include "core/case/make_avi.h"
 #include "core/case/view_inf.h"
@@ -26,10 +30,19 @@
 #include "core/stability/arc_set.h"
 #include "core/stages/hokyo_res_array.h"
 #include "core/stages/stg2_engine.h"
+#include "core/stages/stg4_dan_info.h"
 #include "core/stages/stg4_engine.h"
+#include "platform/core/dialog_driver.h"
 #include "platform/core/file.h"
+#include "platform/core/grid_driver.h"
 #include "platform/core/long_work.h"
+#include "platform/core/no_value.h"
 #include "platform/core/ui.h"
+#include "stage/construction/kussaku_dlg.h"
+#include "stage/construction/manual_kekka_dlg.h"
+#include "stage/construction/stage4_kekka_base.h"
+#include "stage/controller/stage4.h"
+#include "stage/controller/stage_manage.h"
 #include "tests/alloc_failure/failing_new.h"
 #include "tests/support/example_project.h"
 #include "tests/support/keep_movie_compressor.h"
@@ -58,18 +71,23 @@ class HookedUi : public HeadlessUi {
   }
 };
 
-enum class Work { Stage4Simple, Stage4Auto, Stage2Loop, LengthOptimisation };
+enum class Work { Stage4Simple, Stage4Auto, Stage4Manual, Stage2Loop, LengthOptimisation };
 
 struct WorkRow {
   const char* name;
   Work work;
   bool movie;
+  // The run is long: its run and its end are failed at fewer points (the
+  // loop's scope and its movie are the shorter checks' too).
+  bool sparse = false;
 };
 
 const WorkRow kWorks[] = {
     {"stage-4 simple check", Work::Stage4Simple, false},
     {"stage-4 simple check filmed", Work::Stage4Simple, true},
     {"stage-4 automatic check filmed", Work::Stage4Auto, true},
+    {"stage-4 manual check", Work::Stage4Manual, false, true},
+    {"stage-4 manual check filmed", Work::Stage4Manual, true, true},
     {"stage-2 arrangement loop", Work::Stage2Loop, false},
     {"stage-2 arrangement loop filmed", Work::Stage2Loop, true},
     {"length optimisation", Work::LengthOptimisation, false},
@@ -110,6 +128,29 @@ class WorkAllocFailure : public shelltest::ShellFixture, public ::testing::WithP
       o->m_dMinTotal = 1.0;
       o->m_dMinL2Opt = 0.5;
     }
+    if (GetParam().work == Work::Stage4Manual) {
+      ASSERT_NO_FATAL_FAILURE(OpenManualWithSteps());
+    }
+  }
+
+  // The manual check's window at stage 4, its steps set from the members'
+  // heads in its excavation window.
+  void OpenManualWithSteps() {
+    Command(shell::ID_SELECT_STAGE1 + 3);
+    Command(shell::StageCommandMenuId(4, 8));
+    auto* stage4 = dynamic_cast<CStage4*>(Manager()->GetStageObject(4));
+    ASSERT_NE(stage4, nullptr);
+    manual_ = stage4->GetManualDlg();
+    ASSERT_NE(manual_, nullptr);
+    desktop_->ScriptDialog(CStage4_HokyoItiDainyuu2Dlg::IDD, [](DialogDriver& d) { d.OK(); });
+    DialogDriver(*manual_).Click(CStage4_ManualKekkaDlg::IDC_KUSSAKU);
+    CStage4_KussakuDlg* excavation = manual_->GetKussakuDlg();
+    ASSERT_NE(excavation, nullptr);
+    DialogDriver(*excavation).Click(CStage4_KussakuDlg::IDC_HEADS);
+    DialogDriver(*excavation).OK();
+    ASSERT_EQ(manual_->GetKussakuDlg(), nullptr);
+    steps_ = c_->GetStg4EnginePtr()->GetDanSize(2);
+    ASSERT_GT(steps_, 0);
   }
   void TearDown() override {
     failing_new::FailNone();
@@ -132,6 +173,26 @@ class WorkAllocFailure : public shelltest::ShellFixture, public ::testing::WithP
         if (mode == 0) e->CalcLoopEasy(nullptr, c_);
         else e->CalcLoopAuto(nullptr, c_);
         results_ = e->GetDanSize(mode);
+        break;
+      }
+      case Work::Stage4Manual: {
+        // The person's click: nothing around it tells what it throws.
+        manual_->CheckDlgButton(CStage4KekkaBase::IDC_MOVIE, GetParam().movie ? 1 : 0);
+        if (arm_) arm_();
+        try {
+          DialogDriver(*manual_).Click(CStage4KekkaBase::IDC_RUN);
+        } catch (const std::bad_alloc&) {
+          // As the desktop delivers the click: the handler's own copy (its
+          // first allocation) failing is told where the event came in.
+          plat::TellOutOfMemory();
+        }
+        // The steps worked out.
+        CStg4Engine* e = c_->GetStg4EnginePtr();
+        results_ = 0;
+        for (int i = 0; i < e->GetDanSize(2); ++i) {
+          const CStg4DanInfo* step = e->GetDanInfo(i, 2);
+          if (step && step->MinFs != NO_VALUE && step->MinFs > 0) ++results_;
+        }
         break;
       }
       case Work::Stage2Loop: {
@@ -165,7 +226,8 @@ class WorkAllocFailure : public shelltest::ShellFixture, public ::testing::WithP
     arm_ = std::move(arm);
     hooked_.ClearShown();
     results_ = -1;
-    frame_->ExecuteCommand(kWorkCommand);
+    if (GetParam().work == Work::Stage4Manual) RunWork();
+    else frame_->ExecuteCommand(kWorkCommand);
     failing_new::FailNone();
     hooked_.atProgressWindow = nullptr;
     hooked_.atPump = nullptr;
@@ -182,6 +244,20 @@ class WorkAllocFailure : public shelltest::ShellFixture, public ::testing::WithP
       // The stage-2 loop makes a new arrangement list; the others keep the
       // decided arrangement.
       EXPECT_EQ(c_->GetHkPattern(3), decided_) << "the case kept another arrangement";
+    }
+    if (manual_) {
+      // The window is back with the steps it had, its buttons answering.
+      EXPECT_TRUE(manual_->IsWindowVisible());
+      EXPECT_EQ(c_->GetStg4EnginePtr()->GetDanSize(2), steps_);
+      EXPECT_TRUE(DialogDriver(*manual_).Enabled(CStage4KekkaBase::IDC_RUN));
+      // Its rows show the results the steps hold, none that went.
+      CStg4Engine* e = c_->GetStg4EnginePtr();
+      GridDriver grid(*manual_, CStage4KekkaBase::IDC_GRID);
+      for (int i = 0; i < steps_; ++i) {
+        const CStg4DanInfo* step = e->GetDanInfo(i, 2);
+        const bool worked = step && step->MinFs != NO_VALUE && step->MinFs > 0;
+        EXPECT_EQ(grid.Text(CStage4KekkaBase::COL_FS, i + 1).IsEmpty(), !worked) << "step " << i + 1;
+      }
     }
     // The run's own messages (the automatic check that cannot reach the
     // planned safety factor says so) may come before a failure; the failure
@@ -234,7 +310,10 @@ class WorkAllocFailure : public shelltest::ShellFixture, public ::testing::WithP
     // The end first: the last allocations after the last pump (the movie
     // is finished among them: each of them when filmed).
     const long tail = total - atLastPump;
-    for (long k = tail; k >= 1 && k > tail - 36; k -= GetParam().movie ? 1 : 4) {
+    const bool sparse = GetParam().sparse;
+    const long tailSpan = sparse ? 8 : 36;
+    const long tailStep = sparse ? 3 : GetParam().movie ? 1 : 4;
+    for (long k = tail; k >= 1 && k > tail - tailSpan; k -= tailStep) {
       SCOPED_TRACE("allocation " + std::to_string(k) + " of " + std::to_string(tail) + " after the last pump");
       int seen = 0;
       hooked_.atPump = [&seen, pumps, k] {
@@ -246,10 +325,14 @@ class WorkAllocFailure : public shelltest::ShellFixture, public ::testing::WithP
     // From the start: the first allocations, the progress window's making,
     // the first pump, and a stride over the run.
     std::set<long> chosen = {1, 2, 3, 5, 8};
+    if (sparse) chosen = {1, 3};
     for (long at : {atProgress, atFirstPump})
       if (at >= 0)
-        for (long d = 1; d <= 4; ++d) chosen.insert(at + d);
-    for (long n = total / 16; n < total; n += std::max(1L, total / 16)) chosen.insert(n);
+        for (long d = 1; d <= (sparse ? 2 : 4); ++d) chosen.insert(at + d);
+    // (A long filmed run films its frames as the shorter ones do: its run
+    // is not strided.)
+    const long parts = !sparse ? 16 : GetParam().movie ? 0 : 4;
+    for (long n = parts ? total / parts : total; n < total; n += std::max(1L, total / parts)) chosen.insert(n);
     for (const long n : chosen) {
       SCOPED_TRACE("allocation " + std::to_string(n) + " of " + std::to_string(total));
       RunFailing([n] { failing_new::FailNthHere(n); });
@@ -276,6 +359,8 @@ class WorkAllocFailure : public shelltest::ShellFixture, public ::testing::WithP
   UiServices* previous_ = nullptr;
   CCase* c_ = nullptr;
   CHokyoPattern* decided_ = nullptr;
+  CStage4_ManualKekkaDlg* manual_ = nullptr;
+  int steps_ = 0;
   CKikaku spec_;
   CString moviePath_;
   CString* savedMoviePath_ = nullptr;
