@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -36,6 +35,7 @@
 #include "stage/controller/stage_manage.h"
 #include "stage/search/enko_kekka_dlg.h"
 #include "tests/alloc_failure/failing_new.h"
+#include "tests/alloc_failure/row_name.h"
 #include "tests/support/keep_movie_compressor.h"
 #include "tests/support/print_items.h"
 #include "tests/support/shell_fixture.h"
@@ -235,10 +235,7 @@ TEST_P(OutputAllocFailure, EachChosenFailureIsToldOnceAtMostAndTheNextOutputIsWh
 
 INSTANTIATE_TEST_SUITE_P(Outputs, OutputAllocFailure, ::testing::ValuesIn(kOutputs),
                          [](const ::testing::TestParamInfo<OutputRow>& info) {
-                           std::string name;
-                           for (const char* c = info.param.name; *c; ++c)
-                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                           return name;
+                           return alloc_rows::RowName(info.param.name);
                          });
 
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +18,7 @@
 #include "core/stability/rep_mesh.h"
 #include "platform/core/ui.h"
 #include "tests/alloc_failure/failing_new.h"
+#include "tests/alloc_failure/row_name.h"
 #include "tests/support/cut_section.h"
 #include "tests/support/search_run.h"
 
@@ -201,10 +201,7 @@ TEST_P(SearchAllocFailure, EachAllocationOfAWorkersItemEndsTheRunCleanly) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, SearchAllocFailure, ::testing::ValuesIn(kWays),
                          [](const ::testing::TestParamInfo<SearchWay>& info) {
-                           std::string name;
-                           for (const char* c = info.param.what; *c; ++c)
-                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                           return name;
+                           return alloc_rows::RowName(info.param.what);
                          });
 
 }  // namespace

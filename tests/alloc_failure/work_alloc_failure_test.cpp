@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <functional>
 #include <memory>
 #include <new>
@@ -44,6 +43,7 @@
 #include "stage/controller/stage4.h"
 #include "stage/controller/stage_manage.h"
 #include "tests/alloc_failure/failing_new.h"
+#include "tests/alloc_failure/row_name.h"
 #include "tests/support/example_project.h"
 #include "tests/support/keep_movie_compressor.h"
 #include "tests/support/shell_fixture.h"
@@ -377,10 +377,7 @@ TEST_P(WorkAllocFailure, EachChosenFailureIsToldOnceAndLeavesNothingUnderWay) { 
 
 INSTANTIATE_TEST_SUITE_P(Works, WorkAllocFailure, ::testing::ValuesIn(kWorks),
                          [](const ::testing::TestParamInfo<WorkRow>& info) {
-                           std::string name;
-                           for (const char* c = info.param.name; *c; ++c)
-                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                           return name;
+                           return alloc_rows::RowName(info.param.name);
                          });
 
 }  // namespace
