@@ -1,6 +1,8 @@
 #include "core/case/case_array.h"
 
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "core/case/case.h"
 #include "core/case/case_holder.h"
@@ -51,13 +53,18 @@ CCaseArray* CCaseArray::Project() { return g_projectCases; }
 void CCaseArray::SetProject(CCaseArray* cases) { g_projectCases = cases; }
 
 void CCaseArray::CreateCase(bool withBasicShapes) {
+  // The new ten are made first: memory that runs out meanwhile leaves the
+  // old ones, and what points at them, as they were.
+  std::vector<std::unique_ptr<CCase>> made;
+  made.reserve(kSlots);
+  for (int i = 0; i < kSlots; ++i) {
+    made.push_back(std::make_unique<CCase>());
+    if (withBasicShapes) made.back()->CreateBasicShapeSet();
+  }
   // Whatever keeps a case lets go while the ten are still whole.
   for (auto& c : m_cases) c->TellHolders();
-  m_cases.clear();
-  for (int i = 0; i < kSlots; ++i) {
-    m_cases.push_back(std::make_unique<CCase>());
-    if (withBasicShapes) m_cases.back()->CreateBasicShapeSet();
-  }
+  m_cases.swap(made);
+  made.clear();
   m_activeCase = 0;
   m_bChangedOnRead = false;
   SetDefaultCaseName();

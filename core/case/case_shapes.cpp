@@ -2,6 +2,8 @@
 // reinforcement patterns, snapping to the nearest point, and the direction
 // of the slope.
 #include <cfloat>
+#include <memory>
+#include <new>
 
 #include "core/case/case.h"
 #include "core/case/case_holder.h"
@@ -177,16 +179,27 @@ void CCase::PutLentShapes(bool lent) {
   }
 }
 
+namespace {
+// A new shape of a kind every case holds; none made is the memory run out.
+std::unique_ptr<CShape> NewBasicShape(int kind) {
+  std::unique_ptr<CShape> s(CShape::CreateNewElement(kind));
+  if (!s) throw std::bad_alloc();
+  return s;
+}
+}  // namespace
+
 void CCase::CreateBasicShapeSet() {
   for (int k = 0; k < SHAPE_KINDS; ++k) {
-    CShape* s = CShape::CreateNewElement(k);
-    if (k == SHAPE_CRACK) static_cast<CSpKiretu*>(s)->m_bUse = 0;
+    std::unique_ptr<CShape> s = NewBasicShape(k);
+    if (k == SHAPE_CRACK) static_cast<CSpKiretu*>(s.get())->m_bUse = 0;
     if (k == SHAPE_STRATUM_LINE && m_shapes[k].GetSize() == 0) s->SetName("No.1");
-    m_shapes[k].Add(s);
+    m_shapes[k].Add(s.get());
+    s.release();
   }
-  CShape* sketch = CShape::CreateNewElement(SHAPE_SKETCH);
+  std::unique_ptr<CShape> sketch = NewBasicShape(SHAPE_SKETCH);
   sketch->SetName("No.1");
-  m_sketches.Add(sketch);
+  m_sketches.Add(sketch.get());
+  sketch.release();
 }
 
 void CCase::GetKajuShapeArray(CShapeArray& out, int selector) {

@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "app/document/talusk_doc.h"
 #include "app/project/project_header.h"
+#include "core/case/case_array.h"
 #include "platform/core/file.h"
 #include "platform/core/ui.h"
 #include "tests/alloc_failure/failing_new.h"
@@ -267,6 +269,47 @@ TEST_F(ProjectFileAllocFailure, EachRefusedSaveInARowIsTold) {
     EXPECT_FALSE(plat::FileExists(target));
     EXPECT_GT(plat::MemoryReserveBytes(), 0u);
   }
+}
+
+// 新規 with one allocation failing at each step of making the new cases:
+// the project open stays as it was until the ten new ones are whole, and
+// every case window's document keeps a case of the project (none freed),
+// so the next 新規 and a save go on.
+TEST_F(ProjectFileAllocFailure, ANewProjectThatRunsOutOfMemoryLeavesEveryDocumentACase) {
+  ASSERT_TRUE(app_->ReadProjectFile(apptest::ExampleProject().c_str()));
+  const std::string opened = ProjectBytes();
+  auto documentsOnTheCases = [&] {
+    for (int i = 0; i < app_->GetDocumentCount(); ++i)
+      if (app_->GetDocument(i)->GetCase() != app_->GetCaseArray().GetCase(i)) return false;
+    return app_->GetCaseArray().GetSize() == 10;
+  };
+  // The allocations of making the ten new cases, then the whole 新規 once.
+  failing_new::FailNthHere(0);
+  { CCaseArray counted; }
+  const long making = failing_new::AllocationsHere();
+  ASSERT_GT(making, 10);
+  const long spread = std::max(1L, making / 40);
+  for (long n = 1; n <= making; n += spread) {
+    SCOPED_TRACE("allocation " + std::to_string(n) + " of " + std::to_string(making));
+    failing_new::FailNthHere(n);
+    bool thrown = false;
+    try {
+      app_->OnNewProject();
+    } catch (const std::bad_alloc&) {
+      thrown = true;
+    }
+    failing_new::FailNone();
+    ASSERT_TRUE(documentsOnTheCases());
+    // Out of memory before the ten were whole: the project is the one open.
+    if (thrown) {
+      EXPECT_TRUE(ProjectBytes() == opened);
+    } else {
+      ASSERT_TRUE(app_->ReadProjectFile(apptest::ExampleProject().c_str()));
+    }
+  }
+  app_->OnNewProject();
+  EXPECT_TRUE(documentsOnTheCases());
+  EXPECT_TRUE(app_->WriteProjectFile(dir_.File("new.tl13").c_str()));
 }
 
 }  // namespace
