@@ -31,12 +31,12 @@
 #include "platform/core/long_work.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/ui.h"
-#include "platform/core/zip_archive.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/search/enko_kekka_dlg.h"
 #include "tests/alloc_failure/failing_new.h"
 #include "tests/alloc_failure/row_name.h"
 #include "tests/support/keep_movie_compressor.h"
+#include "tests/support/package_parts.h"
 #include "tests/support/print_items.h"
 #include "tests/support/shell_fixture.h"
 #include "tests/support/unity_id.h"
@@ -61,19 +61,6 @@ const OutputRow kOutputs[] = {
     {"Type 2 comparison workbook", Output::CompareTwo},
     {"stage-1 search filmed", Output::Search},
 };
-
-// The parts of a written package but its properties, which hold the time
-// it was written; empty when there is none.
-std::string PackageParts(const std::string& path) {
-  if (!std::filesystem::exists(path)) return std::string();
-  std::vector<plat::ZipEntry> parts;
-  std::string error;
-  if (!plat::ReadZip(plat::ReadFileBytes(path.c_str()), parts, &error)) return "unreadable: " + error;
-  std::string out;
-  for (const plat::ZipEntry& p : parts)
-    if (p.name.rfind("docProps/", 0) != 0) out += p.name + "\n" + p.data + "\n";
-  return out;
-}
 
 class OutputAllocFailure : public shelltest::ShellFixture, public ::testing::WithParamInterface<OutputRow> {
  protected:
@@ -158,7 +145,8 @@ class OutputAllocFailure : public shelltest::ShellFixture, public ::testing::Wit
   std::string Made(size_t jobsBefore) {
     if (GetParam().output == Output::Search)
       return "surfaces " + std::to_string(c_->GetStg1RepEng()->GetSerialSize());
-    if (GetParam().output == Output::Word || GetParam().output == Output::CompareTwo) return PackageParts(path_);
+    if (GetParam().output == Output::Word || GetParam().output == Output::CompareTwo)
+      return testpkg::PackageParts(path_);
     if (print_->Jobs().size() == jobsBefore) return "no job";
     std::string out;
     for (const CString& page : print_->Jobs().back().texts) out += page.str() + "\f\n";

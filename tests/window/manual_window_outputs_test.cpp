@@ -37,12 +37,12 @@
 #include "platform/core/grid_driver.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/recording_dc.h"
-#include "platform/core/zip_archive.h"
 #include "stage/construction/kussaku_dlg.h"
 #include "stage/construction/manual_kekka_dlg.h"
 #include "stage/construction/stage4_kekka_base.h"
 #include "stage/controller/stage4.h"
 #include "stage/controller/stage_manage.h"
+#include "tests/support/package_parts.h"
 #include "tests/support/print_items.h"
 #include "tests/support/shell_fixture.h"
 #include "tests/support/unity_id.h"
@@ -57,18 +57,6 @@ using M = CStage4_ManualKekkaDlg;
 
 // What one output gave, by its name.
 using Outputs = std::map<std::string, std::string>;
-
-// The parts of a written package (a document or a workbook) but its
-// properties, which hold the time it was written.
-std::string PackageParts(const std::string& path) {
-  std::vector<plat::ZipEntry> parts;
-  std::string error;
-  if (!plat::ReadZip(plat::ReadFileBytes(path.c_str()), parts, &error)) return "unreadable: " + error;
-  std::string out;
-  for (const plat::ZipEntry& p : parts)
-    if (p.name.rfind("docProps/", 0) != 0) out += p.name + "\n" + p.data + "\n";
-  return out;
-}
 
 // Where two outputs part, with a little of each; empty when they are equal.
 std::string Parting(const std::string& want, const std::string& got) {
@@ -143,7 +131,7 @@ class ManualWindowOutputs : public shelltest::ShellFixture, public ::testing::Wi
     ui_->ClearShown();
     frame_->SendMessage(UM_WORD, kind, param);
     if (!std::filesystem::exists(path)) return Shown() + "no document";
-    return Shown() + PackageParts(path);
+    return Shown() + testpkg::PackageParts(path);
   }
   // The Type 1 comparison's report in its preview.
   std::string CompareOne() {
@@ -168,7 +156,7 @@ class ManualWindowOutputs : public shelltest::ShellFixture, public ::testing::Wi
       d.Cancel();
     });
     ShowCompare2Dlg(&app_->GetCaseArray());
-    return PackageParts(path);
+    return testpkg::PackageParts(path);
   }
   // The comparison's picture of the case, as both tables draw it.
   std::string CompareFigure() {
