@@ -22,28 +22,14 @@
 #include "platform/core/ui.h"
 #include "platform/qt/guarded_application.h"
 #include "platform/qt/qt_ui.h"
+#include "tests/desktop/telling_desktop.h"
 #include "tests/support/unity_id.h"
 
 namespace TALUSK_UNITY_ID {
 
 namespace {
 
-// The desktop's interface whose message boxes are recorded, not shown.
-struct TellingUi : plat::qt::QtUi {
-  std::vector<std::string> told;
-  int MessageBox(const CString& text, const CString&, UINT) override {
-    told.push_back(text.str());
-    return IDOK;
-  }
-};
-
-struct Desktop {
-  int argc = 0;
-  plat::qt::Backend backend{argc, nullptr};
-  TellingUi ui;
-  Desktop() { plat::SetUi(&ui); }
-  ~Desktop() { plat::SetUi(&backend.Ui()); }
-};
+using desktoptest::Desktop;
 
 // A click of the person's on a widget, as the window system delivers it.
 void Click(QWidget* w) {

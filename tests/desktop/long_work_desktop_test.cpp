@@ -27,30 +27,14 @@
 #include "platform/core/ui.h"
 #include "platform/qt/qt_frame.h"
 #include "platform/qt/qt_ui.h"
+#include "tests/desktop/telling_desktop.h"
 #include "tests/support/unity_id.h"
 
 namespace TALUSK_UNITY_ID {
 
 namespace {
 
-// The desktop's interface whose message boxes are recorded, not shown, with
-// the backend's hold on the person's input.
-struct TellingUi : plat::qt::QtUi {
-  explicit TellingUi(plat::qt::Backend& backend) { SetWorkInput(&backend.Input()); }
-  std::vector<std::string> told;
-  int MessageBox(const CString& text, const CString&, UINT) override {
-    told.push_back(text.str());
-    return IDOK;
-  }
-};
-
-struct Desktop {
-  int argc = 0;
-  plat::qt::Backend backend{argc, nullptr};
-  TellingUi ui{backend};
-  Desktop() { plat::SetUi(&ui); }
-  ~Desktop() { plat::SetUi(&backend.Ui()); }
-};
+using desktoptest::Desktop;
 
 QWidget* ShownWindow(const char* title) {
   for (QWidget* w : QApplication::topLevelWidgets())
