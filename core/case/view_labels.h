@@ -141,6 +141,10 @@ class CViewLabels {
   // after the members' numbers (a search's grid and bands): the numbers keep
   // out of it and off its outline, their lines across none of it.
   void AddArea(const std::vector<CPoint>& polygon);
+  // Whether a line of the drawing, as drawn or told, comes within the gap
+  // of the box (down the page; `sign` -1 on paper): the slices' numbers
+  // keep off them.
+  bool LineNear(const LabelBox& box, int sign, int gap) const { return Crossed(box, sign, gap, nullptr, false); }
 
  private:
   // Whether a line of the drawing runs through the box grown by the gap
