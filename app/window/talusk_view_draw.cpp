@@ -57,6 +57,9 @@ void CTaluskView::OnDraw(CDC* dc) {
   const bool cached = !dc->IsPrinting() && m_pStageManage && m_pStageManage->DrawsMarkAlone();
   const std::vector<double> layout = cached ? PictureLayout() : std::vector<double>();
   if (cached && m_picture.Restore(dc, layout)) {
+    // The mark and what is drawn over it (the slice numbers keep off the
+    // lines) go on from the labels of the picture kept, as in the whole drawing.
+    CViewLabelScope labels(&m_ViewInf, m_picture.Labels());
     m_pStageManage->DrawMark(&m_ViewInf, m_picture.Labels());
     DrawOverMark(&m_ViewInf, true);
   } else if (cached) {

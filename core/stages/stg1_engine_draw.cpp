@@ -41,10 +41,10 @@ void CStg1Engine::DrawUnderMark(ViewInf* view, int mode) {
   // The search's values over the surfaces drawn with it (the radii of slip
   // A ran through the values round its centre), the letters over them.
   CRepValueGather values(EnkoEngine->GetRepKey());
-  // On the screen, where the window zoomed in shows cells larger than a
-  // letter, the letters keep off the grid's cells and values as off other
-  // labels.
-  if (!view->IsPrinting() && !view->IsWord()) TellSearchDrawnArea(view, EnkoEngine.get());
+  // The letters keep off the grid's cells and values as off other labels,
+  // on the screen (where the window zoomed in shows cells larger than a
+  // letter) as on paper and in the pictures: one rule for every medium.
+  TellSearchDrawnArea(view, EnkoEngine.get());
   EnkoEngine->DrawMesh(view);
   if (!view->IsPrinting() && !view->IsWord()) EnkoEngine->DrawSen(view);
   DrawEnkoAll(view);
