@@ -67,6 +67,58 @@ QRect CmpControlRect(CDialog& dlg, int id) {
   return QRect(rc.left - me.left, rc.top - me.top, rc.Width(), rc.Height());
 }
 
+// The words of a PDF with the slip letters it runs together into one word
+// ("BC", letters standing side by side) each a word of its own, by its
+// share of the word's box: no letter escapes the check of its arc.
+std::vector<documents::PdfWord> LettersApart(const std::vector<documents::PdfWord>& words) {
+  std::vector<documents::PdfWord> out;
+  for (const documents::PdfWord& w : words) {
+    if (w.text.size() < 2 || w.text.find_first_not_of("ABC") != std::string::npos) {
+      out.push_back(w);
+      continue;
+    }
+    const double share = (w.xMax - w.xMin) / static_cast<double>(w.text.size());
+    for (size_t i = 0; i < w.text.size(); ++i) {
+      documents::PdfWord one = w;
+      one.text = w.text.substr(i, 1);
+      one.xMin = w.xMin + share * static_cast<double>(i);
+      one.xMax = one.xMin + share;
+      out.push_back(one);
+    }
+  }
+  return out;
+}
+
+// The Type 1 report of the comparison printed to a PDF in desktop_out/ as
+// the preview prints it: its document, the strokes its first page drew and
+// its figures drawn again on a recording.
+struct PrintedComparison {
+  documents::Document d;
+  std::vector<CQtDC::Primitive> drawn;
+  CRecordingDC figures;
+};
+::testing::AssertionResult PrintComparison(CInsAll3& job, compare::CompareReport& report, const std::string& pdf,
+                                           PrintedComparison& out) {
+  std::filesystem::remove(pdf);
+  CString error;
+  if (!plat::qt::WritePrintJobPdf(
+          job, pdf.c_str(),
+          [&](CDC* dc, int p) {
+            membernumbers::PageRecording recording(dc);
+            report.DrawFigures(job, dc, p);
+            if (p == 1) out.drawn = recording.Drawn();
+          },
+          &error))
+    return ::testing::AssertionFailure() << error.str();
+  if (!documents::ReadDocument(pdf, out.d)) return ::testing::AssertionFailure() << "unreadable " << pdf;
+  out.d.words = LettersApart(out.d.words);
+  CRecordingDC text;
+  job.DrawPage(&text, 1, 1);
+  out.figures.SetPrinting(true);
+  report.DrawFigures(job, &out.figures, 1);
+  return ::testing::AssertionSuccess();
+}
+
 }  // namespace
 
 TEST(CompareDialogsPicture, DialogsAndTheReportPageShowTheirCases) {
@@ -188,40 +240,63 @@ TEST(CompareDialogsPicture, DialogsAndTheReportPageShowTheirCases) {
     EXPECT_GT(CmpDarkPixels(page, k4), 100);
     // The same page as the preview prints it, for the walk over the written
     // documents.
-    const std::string pdf = desktop_test::OutputDir() + "/compare_type1.pdf";
-    std::filesystem::remove(pdf);
-    CString error;
-    std::vector<CQtDC::Primitive> drawn;
-    EXPECT_TRUE(plat::qt::WritePrintJobPdf(
-        job, pdf.c_str(),
-        [&](CDC* dc, int p) {
-          membernumbers::PageRecording recording(dc);
-          report.DrawFigures(job, dc, p);
-          if (p == 1) drawn = recording.Drawn();
-        },
-        &error))
-        << error.str();
+    PrintedComparison printed;
+    ASSERT_TRUE(PrintComparison(job, report, desktop_test::OutputDir() + "/compare_type1.pdf", printed));
     // The picture's texts apart and in its frame: the slip letters off the
     // strata names and each other, the scale's labels off the table below.
-    documents::Document d;
-    ASSERT_TRUE(documents::ReadDocument(pdf, d));
+    const documents::Document& d = printed.d;
     for (const std::string& fault : documents::Faults(d, "no word over another")) ADD_FAILURE() << fault;
     // Each slip letter of the first case's picture reads as its own arc's:
     // near it and clearly nearer it than any other, or joined to it by a
     // short line that crosses nothing (the page's strokes as drawn).
-    CRecordingDC text, figures;
-    figures.SetPrinting(true);
-    job.DrawPage(&text, 1, 1);
-    report.DrawFigures(job, &figures, 1);
-    for (const std::string& fault :
-         sliplabels::PrintedFaults(d.words, 1, figures, figurelabels::RegisteredCircles(cases.GetCase(0)), &drawn))
+    for (const std::string& fault : sliplabels::PrintedFaults(d.words, 1, printed.figures,
+                                                              figurelabels::RegisteredCircles(cases.GetCase(0)),
+                                                              &printed.drawn))
       ADD_FAILURE() << fault;
     job.EndPrinting();
-    // Each registered slip's letter is in the first case's picture.
+    // Each registered slip's letter is in the first case's picture, once.
     for (const char* letter : {"A", "B", "C"})
-      EXPECT_TRUE(std::any_of(d.words.begin(), d.words.end(),
-                              [&](const documents::PdfWord& w) { return w.text.find(letter) != std::string::npos && w.text.size() <= 3; }))
+      EXPECT_EQ(std::count_if(d.words.begin(), d.words.end(),
+                              [&](const documents::PdfWord& w) { return w.page == 1 && w.text == letter; }),
+                1)
           << letter;
   }
   app.ExitInstance();
+}
+
+// The example's own comparison (its two designs, as the project stores
+// them): each of its figures in the Type 1 print, alone in the first frame
+// as it stands there beside the other, its letters each by its own arc.
+TEST(CompareDialogsPicture, ExampleComparisonPrintsEachFiguresLettersByTheirArcs) {
+  desktop_test::ExampleApp example;
+  ASSERT_TRUE(example.Open());
+  CCaseArray& cases = example.app.GetCaseArray();
+  CCaseCompare& cc = *cases.GetCaseCompare();
+  std::vector<int> shown;
+  for (int s = 0; s < CCaseCompare::kAlternatives; ++s)
+    if (cc.m_caseNo[s] >= 0 && cases.GetCase(cc.m_caseNo[s])) shown.push_back(cc.m_caseNo[s]);
+  ASSERT_EQ(shown.size(), 2u);
+  for (const int no : shown) {
+    SCOPED_TRACE(no);
+    for (int s = 0; s < CCaseCompare::kAlternatives; ++s) cc.m_caseNo[s] = s == 0 ? no : -1;
+    CInsAll3 job;
+    job.BeginPrinting();
+    compare::CompareReport report(cases, cc);
+    report.Fill(job, _GetAppPath() + "PrnFiles/");
+    ASSERT_EQ(job.GetPageCount(), 1);
+    PrintedComparison printed;
+    ASSERT_TRUE(PrintComparison(
+        job, report, desktop_test::OutputDir() + "/compare_type1_example" + std::to_string(no) + ".pdf", printed));
+    job.EndPrinting();
+    const std::vector<documents::PdfWord>& words = printed.d.words;
+    for (const char* letter : {"A", "B", "C"})
+      EXPECT_EQ(std::count_if(words.begin(), words.end(),
+                              [&](const documents::PdfWord& w) { return w.page == 1 && w.text == letter; }),
+                1)
+          << letter;
+    for (const std::string& fault : sliplabels::PrintedFaults(
+             words, 1, printed.figures, figurelabels::RegisteredCircles(cases.GetCase(no)), &printed.drawn))
+      ADD_FAILURE() << fault;
+  }
+  example.app.ExitInstance();
 }

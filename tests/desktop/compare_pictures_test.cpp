@@ -150,10 +150,11 @@ TEST(ComparePictures, WorkbookPicturesReadAsTheWordSectionPicturesDo) {
     // the bottom ran into each other ("-10" over "0").
     for (const std::string& fault : ScaleLabelOverlaps(ops)) ADD_FAILURE() << fault;
     for (const std::string& fault : sliplabels::StratumNameFaults(ops, false, c)) ADD_FAILURE() << fault;
+    // The letters, at either stage they are drawn at, each by its own arc.
     if (stage == 0) {
       for (const char* letter : {"A", "B", "C"}) EXPECT_TRUE(written(letter)) << letter;
-      for (const std::string& fault : SlipLetterFaults(*drawing, circles)) ADD_FAILURE() << fault;
     }
+    for (const std::string& fault : SlipLetterFaults(*drawing, circles)) ADD_FAILURE() << fault;
     int points = 0;
     for (const std::string& fault : DecimalPointFaults(*drawing, &points)) ADD_FAILURE() << fault;
     if (stage == 0) {
