@@ -32,6 +32,7 @@
 #include "core/case/case.h"
 #include "core/case/view_inf.h"
 #include "core/case/view_labels.h"
+#include "core/section/load.h"
 #include "core/section/suberi.h"
 #include "platform/core/desktop.h"
 #include "platform/core/file.h"
@@ -74,12 +75,13 @@ struct Section {
   bool thin = false;      // a stratum 0.7 m thick under the entries
   double apartOut = 0;    // kBoth: metres between the exits
   double out = 1;         // kBoth: where the exits crowd, as the share of the cut's height down the faces
+  bool load = false;      // a strip load of 10 kN/m² on the crest over the entries
 };
 
 // The shapes: {two slopes, H, 1:n, spacing, angle, width, length, trend, members}.
 const Section kSections[] = {
-    {"EntriesTogetherAtTheCrest", "one slope, entries together at the crest",
-     {false, 12, 1.0, 1.0, 20, 40, 6, 0, 14}, Slips::kCrest, 0},
+    {"EntriesTogetherAtTheCrestUnderALoad", "one slope, entries together at the crest under a load",
+     {false, 12, 1.0, 1.0, 20, 40, 6, 0, 14}, Slips::kCrest, 0, false, false, 0, 1, true},
     {"EntriesHalfAMetreApartOverAThinLayer", "one slope, entries 0.5 m apart at the crest over a thin layer",
      {false, 10, 0.8, 0.9, 15, 40, 5, 0, 12}, Slips::kCrest, 0.5, false, true},
     {"SteepEntriesAMetreApartCrossingUnderThem",
@@ -97,15 +99,15 @@ const Section kSections[] = {
     {"BothEndsCloseAtTheCrestAndTheToe", "one slope, entries 0.3 m apart at the crest and exits 0.3 m apart at the toe",
      {false, 14, 1.5, 1.3, 5, 50, 5, 0, 15}, Slips::kBoth, 0.3, false, false, 0.3},
     {"EntriesTogetherExitsByTheBermCrossing",
-     "two slopes, entries within 0.24 m at the crest, exits by the berm 0.5 m apart, crossing",
-     {true, 16, 1.0, 1.0, 20, 50, 6, 0, 18}, Slips::kBoth, 0.12, true, false, 0.5, 0.5},
+     "two slopes, entries within 0.24 m at the crest under a load, exits by the berm 0.5 m apart, crossing",
+     {true, 16, 1.0, 1.0, 20, 50, 6, 0, 18}, Slips::kBoth, 0.12, true, false, 0.5, 0.5, true},
     {"BothEndsTogetherOverAThinLayer", "two slopes, both ends together at the crest and the toe over a thin layer",
      {true, 16, 1.0, 1.2, 20, 50, 6, 0, 16}, Slips::kBoth, 0, false, true, 0},
     {"CrossingArcs", "one slope, crossing arcs", {false, 12, 1.0, 1.0, 20, 40, 6, 0, 13}, Slips::kCrossing},
     {"TwoSlopesCrossingArcsOverAThinLayer", "two slopes, crossing arcs over a thin layer",
      {true, 18, 1.0, 1.3, 20, 60, 7, 0, 16}, Slips::kCrossing, 0, false, true},
-    {"TwoSlopesEntriesTogetherAtTheFrame", "two slopes, entries together at the drawing's frame",
-     {true, 16, 1.0, 1.2, 20, 50, 6, 0, 14}, Slips::kFrame, 0},
+    {"TwoSlopesEntriesTogetherAtTheFrameUnderALoad", "two slopes, entries together at the drawing's frame under a load",
+     {true, 16, 1.0, 1.2, 20, 50, 6, 0, 14}, Slips::kFrame, 0, false, false, 0, 1, true},
     {"EntriesAMetreApartAtTheFrameOverAThinLayer",
      "one slope, entries 1 m apart at the drawing's frame over a thin layer", {false, 10, 1.2, 1.0, 15, 40, 5, 0, 12},
      Slips::kFrame, 1.0, false, true},
@@ -327,11 +329,12 @@ struct Known {
   const char* size;     // the start of the size's name
 };
 const Known kKnown[] = {
-    {"SteepEntriesAMetreApartCrossingUnderThem", "comparison"},
-    {"EntriesTogetherExitsByTheBermCrossing", "comparison workbook"},
+    {"SteepEntriesAMetreApartCrossingUnderThem", "comparison print frame"},
+    {"SteepEntriesAMetreApartCrossingUnderThem", "comparison workbook"},
     {"BothEndsTogetherOverAThinLayer", "window 640"},
-    {"BothEndsTogetherOverAThinLayer", "printed"},
-    {"BothEndsTogetherOverAThinLayer", "Word"},
+    {"BothEndsTogetherOverAThinLayer", "printed 画面表示第１常時"},
+    {"BothEndsTogetherOverAThinLayer", "printed 画面表示第２常時 ("},
+    {"BothEndsTogetherOverAThinLayer", "Word DANMEN_ISOLINE_N"},
 };
 bool IsKnown(const Section& s, const Size& size) {
   return std::any_of(std::begin(kKnown), std::end(kKnown), [&](const Known& k) {
@@ -357,7 +360,10 @@ TEST_P(SlipLetterFamily, EachLetterItsOwnSlipsAtEverySize) {
     ShownLetters() { CSpSuberi::SetShowABC(1); }
     ~ShownLetters() { CSpSuberi::SetShowABC(was); }
   } letters;
-  std::mt19937 rng(static_cast<unsigned>(20261231 + (&s - kSections)));
+  // Each section its own draw of the generator (by its place in the table).
+  const auto place = std::find_if(std::begin(kSections), std::end(kSections),
+                                  [&](const Section& one) { return std::string(one.id) == s.id; });
+  std::mt19937 rng(static_cast<unsigned>(20261231 + (place - std::begin(kSections))));
   gensection::Generated g = gensection::Make(rng, s.shape);
   SCOPED_TRACE(std::string("section \"") + s.name + "\": " + g.what);
   ASSERT_GE(g.members.size(), 12u);
@@ -367,6 +373,19 @@ TEST_P(SlipLetterFamily, EachLetterItsOwnSlipsAtEverySize) {
   for (const Slip& slip : slips) g.slips.push_back(slip.points);
   gensection::FamilyCase f(g);
   CCase* c = f.get();
+  if (s.load) {
+    // Over the entries, from the crest's start or 5 m behind them to 0.3 m past them.
+    double first = slips[0].points.front().x, last = first;
+    for (const Slip& slip : slips) {
+      first = std::min(first, slip.points.front().x);
+      last = std::max(last, slip.points.front().x);
+    }
+    CSpKaju* strip = f.slope->AddLoad();
+    strip->m_type = CSpKaju::TYPE_BUNPU;
+    strip->m_x1 = std::max(0.0, first - 5);
+    strip->m_x2 = std::min(g.ground[1].x, last + 0.3);
+    strip->m_q1 = strip->m_q2 = 10;
+  }
   // The case's area the whole section, as the window's automatic range shows it.
   {
     ViewInf area;
@@ -387,23 +406,23 @@ TEST_P(SlipLetterFamily, EachLetterItsOwnSlipsAtEverySize) {
     which += one;
   }
   SCOPED_TRACE(which);
+  const std::string folder = desktop_test::OutputDir() + "/slip_letters";
+  std::filesystem::create_directories(folder);
+  auto pictureFile = [&](const Size& size) { return folder + "/" + s.id + "_" + std::to_string(&size - kSizes) + ".png"; };
   for (const Size& size : kSizes) {
+    std::filesystem::remove(pictureFile(size));  // a picture an earlier run left
     int written = 0;
     CBitmap shown;
     const std::vector<std::string> faults = FaultsAt(f, size, circles, &written, &shown);
     const bool known = IsKnown(s, size);
+    if (known && faults.empty()) std::printf("[ MENDED   ] %s, %s: its mark as known can go\n", s.id, size.name);
     for (const std::string& fault : faults) {
       if (known)
         std::printf("[ KNOWN    ] %s, %s: %s\n", s.id, size.name, fault.c_str());
       else
         ADD_FAILURE() << size.name << ": " << fault;
     }
-    if (!faults.empty() && shown.Width() > 0) {
-      const std::string folder = desktop_test::OutputDir() + "/slip_letters";
-      std::filesystem::create_directories(folder);
-      plat::WriteFileBytes((folder + "/" + s.id + "_" + std::to_string(&size - kSizes) + ".png").c_str(),
-                           plat::EncodePng(shown));
-    }
+    if (!faults.empty() && shown.Width() > 0) plat::WriteFileBytes(pictureFile(size).c_str(), plat::EncodePng(shown));
     EXPECT_EQ(written, 3) << size.name << ": letters written";
   }
 }
