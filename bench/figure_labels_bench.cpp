@@ -13,6 +13,7 @@
 // sizes the program draws them, the paint with the letters and without.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -136,7 +137,10 @@ std::vector<ViewSlipLetter> CrowdedLetters(int count) {
 
 // The section, `arcs` other arcs, the members and the slips (with their
 // radii, dotted), told to the labels as drawn; then, timed, the letters.
-// Arg 0: the slips lettered; arg 1: the other arcs drawn.
+// Arg 0: the slips lettered; arg 1: the other arcs drawn. Counters: the
+// time a slip's letter takes ("per_slip", to be about the same for 1 to 6
+// slips over as many lines), and the letters' share of the figure's paint
+// (the drawing of its lines, outside the time, with the letters).
 void BM_CrowdedLetters(benchmark::State& state) {
   bench_view::Qt();
   CQtImageDC dc(kWidth, kHeight, RGB(255, 255, 255));
@@ -146,9 +150,12 @@ void BM_CrowdedLetters(benchmark::State& state) {
   const int arcs = static_cast<int>(state.range(1));
   CFont font;
   font.CreateFont(16, 8, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0, "ＭＳ ゴシック");
+  using Clock = std::chrono::steady_clock;
+  Clock::duration drawing{}, lettering{};
   for (auto _ : state) {
     state.PauseTiming();
     {
+      const Clock::time_point start = Clock::now();
       dc.FillSolidRect(0, 0, kWidth, kHeight, RGB(255, 255, 255));
       CViewLabelScope scope(&dc);
       CPen pen(PS_SOLID, 1, RGB(0, 0, 0)), dotted(PS_DOT, 1, RGB(255, 0, 0));
@@ -177,14 +184,22 @@ void BM_CrowdedLetters(benchmark::State& state) {
       dc.SelectObject(old);
       CFont* oldFont = dc.SelectObject(&font);
       dc.SetTextColor(RGB(255, 0, 0));
+      const Clock::time_point from = Clock::now();
+      drawing += from - start;
       state.ResumeTiming();
       WriteViewSlipLetters(nullptr, &dc, letters);
       state.PauseTiming();
+      lettering += Clock::now() - from;
       dc.SelectObject(oldFont);
     }
     state.ResumeTiming();
   }
   state.counters["slips"] = static_cast<double>(letters.size());
+  state.counters["per_slip"] = benchmark::Counter(static_cast<double>(letters.size()),
+                                                  benchmark::Counter::kIsIterationInvariantRate |
+                                                      benchmark::Counter::kInvert);
+  const double all = std::chrono::duration<double>(drawing + lettering).count();
+  if (all > 0) state.counters["share"] = std::chrono::duration<double>(lettering).count() / all;
 }
 BENCHMARK(BM_CrowdedLetters)
     ->ArgsProduct({{1, 2, 3, 6}, {0, 2000, 8000}})
@@ -223,7 +238,10 @@ Example& TheExample() {
 // A stage-1 figure of the example's case (arg 0) at a size (arg 1: the
 // window's 1200 x 760, the Word picture's 960 x 600, the comparison's 900 x
 // 700, a quarter of the Word picture), with its letters (arg 2: 1) or
-// without.
+// without. With them, the letters' share of the paint: the time their
+// writer takes (asking each slip's letter and placing the three) over the
+// whole paint's, as a counter ("letters" the milliseconds a paint spends
+// on them).
 void BM_ExampleFigure(benchmark::State& state) {
   bench_view::Qt();
   Example& example = TheExample();
@@ -240,16 +258,28 @@ void BM_ExampleFigure(benchmark::State& state) {
   c->GetViewAutoRange(left, top, right, bottom);
   ViewInf view = testutil::MakeTestView(&dc, left, top, right, bottom, w, h);
   static const char* const kLetters[] = {"A", "B", "C"};
+  using Clock = std::chrono::steady_clock;
+  Clock::duration lettering{}, painting{};
   for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
     dc.FillSolidRect(0, 0, w, h, RGB(255, 255, 255));
     CViewLabelScope labels(&view);
     c->Draw(&view, 1, 1);
     for (int i = 0; i < 3; ++i)
       if (CSpSuberi* s = c->GetSuberiST1(i)) s->Draw(&view, 0, -1, -1, 1);
-    if (!letters) continue;
-    CSlipLabelWriter writer(&view);
-    for (int i = 0; i < 3; ++i) writer.Write(c->GetSuberiST1(i), kLetters[i], false);
-    writer.WriteLetters();
+    if (letters) {
+      const Clock::time_point from = Clock::now();
+      CSlipLabelWriter writer(&view);
+      for (int i = 0; i < 3; ++i) writer.Write(c->GetSuberiST1(i), kLetters[i], false);
+      writer.WriteLetters();
+      lettering += Clock::now() - from;
+    }
+    painting += Clock::now() - start;
+  }
+  if (letters && state.iterations() > 0) {
+    const double spent = std::chrono::duration<double, std::milli>(lettering).count();
+    state.counters["letters"] = spent / static_cast<double>(state.iterations());
+    state.counters["share"] = spent / std::chrono::duration<double, std::milli>(painting).count();
   }
 }
 BENCHMARK(BM_ExampleFigure)
