@@ -156,7 +156,8 @@ TEST(CompareDialogsPicture, DialogsAndTheReportPageShowTheirCases) {
     plat::WriteFileBytes((desktop_test::OutputDir() + "/dialog_295_case1.png").c_str(),
                          plat::EncodePng(picture.Bitmap()));
     for (const std::string& fault :
-         figurelabels::SlipLetterFaults(picture, figurelabels::RegisteredCircles(cases.GetCase(0))))
+         figurelabels::SlipLetterFaults(picture, figurelabels::RegisteredCircles(cases.GetCase(0)),
+                                        sliplabels::AwaitingPlacement()))
       ADD_FAILURE() << "dialog: " << fault;
     dlg.DestroyWindow();
   }
@@ -214,7 +215,8 @@ TEST(CompareDialogsPicture, DialogsAndTheReportPageShowTheirCases) {
     job.DrawPage(&text, 1, 1);
     report.DrawFigures(job, &figures, 1);
     for (const std::string& fault :
-         sliplabels::PrintedFaults(d.words, 1, figures, figurelabels::RegisteredCircles(cases.GetCase(0)), &drawn))
+         sliplabels::PrintedFaults(d.words, 1, figures, figurelabels::RegisteredCircles(cases.GetCase(0)), &drawn,
+                                   sliplabels::AwaitingPlacement()))
       ADD_FAILURE() << fault;
     job.EndPrinting();
     // Each registered slip's letter is in the first case's picture.
