@@ -104,9 +104,11 @@ void AddWords(PaintedRecording& picture, sliplabels::Drawing& drawing) {
     const CPoint ra = maps[k].Device(rough.TopLeft()), rb = maps[k].Device(rough.BottomRight());
     const double reach = std::abs(rb.x - ra.x) + std::abs(rb.y - ra.y);
     bool near = false;
-    for (const sliplabels::Letter& l : drawing.letters)
-      near = near || (std::max({0.0, std::min(ra.x, rb.x) - l.right, l.left - std::max(ra.x, rb.x)}) < reach + 3 * l.height &&
-                      std::max({0.0, std::min(ra.y, rb.y) - l.bottom, l.top - std::max(ra.y, rb.y)}) < reach + 3 * l.height);
+    for (const sliplabels::Letter& l : drawing.letters) {
+      const double across = std::max({0.0, std::min(ra.x, rb.x) - l.right, l.left - std::max(ra.x, rb.x)});
+      const double down = std::max({0.0, std::min(ra.y, rb.y) - l.bottom, l.top - std::max(ra.y, rb.y)});
+      near = near || (across < reach + 3 * l.height && down < reach + 3 * l.height);
+    }
     if (!near) continue;
     CFont font;
     font.CreateFontIndirect(op.font);

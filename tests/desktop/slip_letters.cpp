@@ -92,7 +92,9 @@ bool WrittenBox(const DrawOp& turned, double& left, double& top, double& right, 
   const int n = SjisLength(t);
   const double each = n > 0 ? static_cast<double>(cell.Width()) / n : 0;
   const double h = cell.Height();
-  const double dy = (turned.textAlign & TA_BASELINE) == TA_BASELINE ? -0.8 * h : (turned.textAlign & TA_BOTTOM) ? -h : 0;
+  const double dy = (turned.textAlign & TA_BASELINE) == TA_BASELINE ? -0.8 * h
+                    : (turned.textAlign & TA_BOTTOM)                ? -h
+                                                                    : 0;
   left = cell.left + each * static_cast<double>(first);
   right = cell.right - each * static_cast<double>(t.size() - 1 - t.find_last_not_of(' '));
   top = cell.top + dy;

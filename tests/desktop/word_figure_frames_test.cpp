@@ -208,7 +208,8 @@ TEST(WordFigureFrames, LabelsOfTheExampleAreClearOfLinesAndEachOther) {
     CRecordingDC dc;
     manager->GetStageObject(f.stage)->DrawPrintFrame(&dc, c->GetViewInf(), f.frame, CRect(0, 0, 700, 450));
     for (const std::string& fault : LabelFaults(dc, true, false)) ADD_FAILURE() << fault;
-    for (const std::string& fault : sliplabels::RecordingFaults(dc.Ops(), true, circles, sliplabels::AwaitingPlacement()))
+    for (const std::string& fault :
+         sliplabels::RecordingFaults(dc.Ops(), true, circles, sliplabels::AwaitingPlacement()))
       ADD_FAILURE() << fault;
     for (const std::string& fault : sliplabels::StratumNameFaults(dc.Ops(), true, c, &names)) ADD_FAILURE() << fault;
   }

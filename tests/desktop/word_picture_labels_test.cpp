@@ -136,8 +136,9 @@ TEST(WordPictureLabels, TheLetterRuleTellsEachFault) {
   };
   const Case cases[] = {
       {"beside its arc", [](sliplabels::Drawing&) {}, false, false},
-      {"on A's radius", [&](sliplabels::Drawing& d) { d.lines.push_back({{100, 100}, {100, 125}, false, true}); }, false,
-       true},
+      {"on A's radius",
+       [&](sliplabels::Drawing& d) { d.lines.push_back({{100, 100}, {100, 125}, false, true}); },
+       false, true},
       {"under a ground line", [&](sliplabels::Drawing& d) { d.lines.push_back({{80, 118}, {120, 116}}); }, false, true},
       {"half a height under a name",
        [&](sliplabels::Drawing& d) { d.words.push_back({"風化砂岩", 90, 127, 114, 137}); }, false, true},
@@ -293,7 +294,8 @@ TEST(WordPictureLabels, LettersOfGeneratedArcsStandAtTheirOwnArcs) {
     // until their letters are placed to the whole rule.
     const bool fan = static_cast<size_t>(&f - all.data()) >= std::size(families);
     for (const std::string& fault :
-         SlipLetterFaults(*drawing, circles, sliplabels::AwaitingPlacement(fan ? sliplabels::Rule::kReads : sliplabels::Rule::kNear)))
+         SlipLetterFaults(*drawing, circles,
+                          sliplabels::AwaitingPlacement(fan ? sliplabels::Rule::kReads : sliplabels::Rule::kNear)))
       ADD_FAILURE() << fault;
     // The same section as the window and the print draw it (the fans whose
     // entries stand a metre apart or more).
@@ -317,7 +319,8 @@ TEST(WordPictureLabels, LettersOfGeneratedArcsStandAtTheirOwnArcs) {
           letters.Write(c->GetSuberiST1(static_cast<int>(k)), std::string(1, static_cast<char>('A' + k)).c_str(), false);
         letters.WriteLetters();
       }
-      for (const std::string& fault : sliplabels::RecordingFaults(dc.Ops(), paper, circles, sliplabels::AwaitingPlacement()))
+      for (const std::string& fault :
+           sliplabels::RecordingFaults(dc.Ops(), paper, circles, sliplabels::AwaitingPlacement()))
         ADD_FAILURE() << (paper ? "paper: " : "screen: ") << fault;
     }
     // The comparison's pictures of the section: the Type 1 dialog's frame
@@ -416,7 +419,8 @@ TEST(WordPictureLabels, RegisteredSlipsOfTheExampleReadAsTheirOwnInEveryMedium) 
       // The printed figure of the same section.
       CRecordingDC dc;
       manager->GetStageObject(f.stage)->DrawPrintFrame(&dc, c->GetViewInf(), f.print, CRect(0, 0, 700, 450));
-      for (const std::string& fault : sliplabels::RecordingFaults(dc.Ops(), true, circles, sliplabels::AwaitingPlacement()))
+      for (const std::string& fault :
+           sliplabels::RecordingFaults(dc.Ops(), true, circles, sliplabels::AwaitingPlacement()))
         ADD_FAILURE() << "print: " << fault;
       for (const std::string& fault : LabelFaults(dc, true, false)) ADD_FAILURE() << "print: " << fault;
     }
@@ -544,7 +548,8 @@ TEST(WordPictureLabels, LettersOfTheReportsReadAsTheirOwnOnTheExampleAndItsThinL
       if (!print) continue;
       CRecordingDC dc;
       manager->GetStageObject(2)->DrawPrintFrame(&dc, c->GetViewInf(), print, CRect(0, 0, 700, 450));
-      for (const std::string& fault : sliplabels::RecordingFaults(dc.Ops(), true, circles, sliplabels::AwaitingPlacement()))
+      for (const std::string& fault :
+           sliplabels::RecordingFaults(dc.Ops(), true, circles, sliplabels::AwaitingPlacement()))
         ADD_FAILURE() << "print: " << fault;
       for (const std::string& fault : LabelFaults(dc, true, false)) ADD_FAILURE() << "print: " << fault;
     }
