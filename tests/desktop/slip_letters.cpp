@@ -353,11 +353,11 @@ std::vector<std::string> Faults(const Drawing& d, const figurelabels::SlipCircle
         // The slips' radii as well, but one drawn from where it starts (its
         // own slip's from that end, or another's from an end within a
         // quarter of a height of it).
-        const double own = std::max(1.5, 0.25 * h);
+        const double start = std::max(1.5, 0.25 * h);
         for (size_t o = 0; o < d.lines.size() && !crossed; ++o) {
           const Line& other = d.lines[o];
-          const bool fromStart = other.radius && (std::hypot(other.a.x - from.x, other.a.y - from.y) <= own ||
-                                                  std::hypot(other.b.x - from.x, other.b.y - from.y) <= own);
+          const bool fromStart = other.radius && (std::hypot(other.a.x - from.x, other.a.y - from.y) <= start ||
+                                                  std::hypot(other.b.x - from.x, other.b.y - from.y) <= start);
           if (o != i && !fromStart && Crossing(from, to, other.a, other.b) > free) crossed = true;
         }
         for (const Arc& arc : d.arcs)
@@ -368,6 +368,27 @@ std::vector<std::string> Faults(const Drawing& d, const figurelabels::SlipCircle
         for (size_t w = 0; w < d.words.size() && full && !crossed; ++w)
           if (Through(from, to, d.words[w])) crossed = true;
         if (crossed) why = "its line crosses another line, arc or text";
+        // Nor passing by another slip's arc as near as a tenth of a height
+        // (through its end, it reads as that slip's line).
+        const Point past{from.x + (to.x - from.x) * std::min(1.0, free), from.y + (to.y - from.y) * std::min(1.0, free)};
+        for (size_t j = 0; j < 3 && full && !crossed; ++j) {
+          if (j == slot) continue;
+          for (size_t a : own[j]) {
+            const std::vector<Point>& pts = d.arcs[a].points;
+            double nearest = std::numeric_limits<double>::max();
+            for (size_t p = 0; p < pts.size(); ++p) {
+              nearest = std::min(nearest, ToSegment(pts[p], past, to));
+              if (p + 1 < pts.size())
+                nearest = std::min({nearest, ToSegment(past, pts[p], pts[p + 1]), ToSegment(to, pts[p], pts[p + 1])});
+            }
+            if (nearest < 0.1 * h) {
+              crossed = true;
+              why = "its line passes " + Fixed(nearest / h) + " of its heights from " + static_cast<char>('A' + j) +
+                    "'s arc";
+              break;
+            }
+          }
+        }
         joined = !crossed;
       }
     }

@@ -8,7 +8,8 @@
 // a height from every other slip's arc and crosses no other line, arc,
 // letter or word, nor any slip's dotted radius but one from where it
 // starts (its own, or another's from an end within a quarter of a height
-// of that), further than a quarter of a height from its start, nor leaves
+// of that), further than a quarter of a height from its start, nor passes
+// there within a tenth of a height of another slip's arc, nor leaves
 // an end of its arc within 25° of the way the arc runs there from its
 // other end (reading as the slip carried on). Wherever it stands, the
 // letter's glyph is crossed by no line (the arcs, the radii its own and

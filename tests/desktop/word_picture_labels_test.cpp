@@ -102,11 +102,12 @@ TEST(WordPictureLabels, ExampleLettersStandAtTheirArcsAndTextsAreLargeEnough) {
 }
 // The letter rule on small drawings, one fault each: slips A and B of
 // radius 10 with their centres 15 apart (their arcs crossing), drawn at
-// their own scale 100 to the right and down; a letter 10 high. Each case against the rule as the
-// figures kept it (reading as its own) and the whole rule: the glyph
-// crossed by no line (a radius, another arc, a line through it), a
-// letter's height off every text, a line that ends on its own arc clear
-// of the others (at their crossing it names both).
+// their own scale 100 to the right and down; a letter 10 high. Each case
+// against the rule as the figures kept it (reading as its own) and the
+// whole rule: the glyph crossed by no line (a radius, another arc, a line
+// through it), a letter's height off every text, a line that ends on its
+// own arc clear of the others (at their crossing it names both) and
+// passes by none.
 TEST(WordPictureLabels, TheLetterRuleTellsEachFault) {
   using sliplabels::Rule;
   const SlipCircles slips{{{0, 0, 10}, {15, 0, 10}, {}}};
@@ -152,6 +153,12 @@ TEST(WordPictureLabels, TheLetterRuleTellsEachFault) {
        [&](sliplabels::Drawing& d) {
          d.letters = {letter(107.5, 132)};
          d.lines.push_back({{107.5, 106.61}, {107.5, 127}, true});
+       },
+       false, true},
+      {"joined by a line passing under B's arc",
+       [&](sliplabels::Drawing& d) {
+         d.letters = {letter(130, 113)};
+         d.lines.push_back({{100, 110.2}, {127, 111.2}, true});
        },
        false, true},
       {"joined clear of the other arc",
