@@ -416,7 +416,9 @@ TEST(MemberNumberFamily, NoMemberRunsThroughANumberWhereTheMembersCrowd) {
   n.member = first;
   f.numbers = {n};
   const std::vector<std::string> faults = membernumbers::Faults(f);
-  auto across = [](const std::string& fault) { return fault.find("on the line 0.0,5.0 - 110.0,5.0") != std::string::npos; };
+  auto across = [](const std::string& fault) {
+    return fault.find("on the line 0.0,5.0 - 110.0,5.0") != std::string::npos;
+  };
   EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), across)) << (faults.empty() ? "no fault" : faults.front());
 }
 
