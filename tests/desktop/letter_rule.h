@@ -8,7 +8,7 @@ namespace sliplabels {
 // arc. kReads: each reads as its own arc's (near it and clearly nearer it
 // than any other, or joined to it by a short line that crosses no line,
 // arc or letter). kFull: the whole rule, the line's end clear of the other
-// arcs, the glyph crossed by no line and a letter's height off every text.
+// arcs, the glyph crossed by no line, a letter's height off every word.
 enum class Rule { kNear, kReads, kFull };
 
 }  // namespace sliplabels

@@ -296,16 +296,18 @@ std::vector<std::string> Faults(const Drawing& d, const figurelabels::SlipCircle
           faults.push_back(at + ": " + whose + " runs across it");
         }
       }
-      // A letter's height clear of every other text.
-      const double clear = h - std::max(d.unit, 0.1 * h);
+      // A letter's height clear of every other text; a quarter of one off
+      // the other letters, as the labels keep off each other.
+      const double slack = std::max(d.unit, 0.1 * h);
       for (const Word& w : d.words) {
         const double gap = Gap(l.left, l.top, l.right, l.bottom, w.left, w.top, w.right, w.bottom);
-        if (gap < clear) faults.push_back(at + ": " + Fixed(gap / h) + " of its heights from \"" + w.text + "\"");
+        if (gap < h - slack) faults.push_back(at + ": " + Fixed(gap / h) + " of its heights from \"" + w.text + "\"");
       }
       for (const Letter& o : d.letters) {
         if (&o == &l) continue;
         const double gap = Gap(l.left, l.top, l.right, l.bottom, o.left, o.top, o.right, o.bottom);
-        if (gap < clear) faults.push_back(at + ": " + Fixed(gap / h) + " of its heights from \"" + o.text + "\"");
+        if (gap < 0.25 * h - slack)
+          faults.push_back(at + ": " + Fixed(gap / h) + " of its heights from \"" + o.text + "\"");
       }
     }
     bool reads = mine <= 1.5 * h;

@@ -16,7 +16,8 @@
 // the others', the ground, strata, water, loads, facing, members and
 // frame; its own line may reach into it only at the end that stops there)
 // and stands a letter's height clear of every other text of the figure
-// (strata names, numbers, values, scale labels, the other letters). The
+// (strata names, numbers, values, scale labels), a quarter of one off the
+// other letters. The
 // arcs are told apart by the registered slips' circles (the scale and
 // origin that map one circle onto an arc drawn map the others onto
 // theirs). The media differ only in how the glyphs and strokes are

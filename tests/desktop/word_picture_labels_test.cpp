@@ -105,9 +105,9 @@ TEST(WordPictureLabels, ExampleLettersStandAtTheirArcsAndTextsAreLargeEnough) {
 // their own scale 100 to the right and down; a letter 10 high. Each case
 // against the rule as the figures kept it (reading as its own) and the
 // whole rule: the glyph crossed by no line (a radius, another arc, a line
-// through it), a letter's height off every text, a line that ends on its
-// own arc clear of the others (at their crossing it names both) and
-// passes by none.
+// through it), a letter's height off every word and a quarter of one off
+// the other letters, a line that ends on its own arc clear of the others
+// (at their crossing it names both) and passes by none.
 TEST(WordPictureLabels, TheLetterRuleTellsEachFault) {
   using sliplabels::Rule;
   const SlipCircles slips{{{0, 0, 10}, {15, 0, 10}, {}}};
@@ -143,6 +143,11 @@ TEST(WordPictureLabels, TheLetterRuleTellsEachFault) {
       {"under a ground line", [&](sliplabels::Drawing& d) { d.lines.push_back({{80, 118}, {120, 116}}); }, false, true},
       {"half a height under a name",
        [&](sliplabels::Drawing& d) { d.words.push_back({"風化砂岩", 90, 127, 114, 137}); }, false, true},
+      // C, a slip's letter not measured here (no circle), beside A.
+      {"a tenth of a height off another letter",
+       [&](sliplabels::Drawing& d) { d.letters.push_back({"C", 104, 112, 110, 122, 10}); }, false, true},
+      {"a quarter of a height off another letter",
+       [&](sliplabels::Drawing& d) { d.letters.push_back({"C", 105.5, 112, 111.5, 122, 10}); }, false, false},
       {"a height and more off a name",
        [&](sliplabels::Drawing& d) { d.words.push_back({"風化砂岩", 90, 133, 114, 143}); }, false, false},
       {"crossed by an arc of no slip",
