@@ -208,7 +208,8 @@ TEST(CompareDialogsPicture, DialogsAndTheReportPageShowTheirCases) {
     plat::WriteFileBytes((desktop_test::OutputDir() + "/dialog_295_case1.png").c_str(),
                          plat::EncodePng(picture.Bitmap()));
     for (const std::string& fault :
-         figurelabels::SlipLetterFaults(picture, figurelabels::RegisteredCircles(cases.GetCase(0))))
+         figurelabels::SlipLetterFaults(picture, figurelabels::RegisteredCircles(cases.GetCase(0)),
+                                        sliplabels::AwaitingPlacement()))
       ADD_FAILURE() << "dialog: " << fault;
     dlg.DestroyWindow();
   }
@@ -249,9 +250,9 @@ TEST(CompareDialogsPicture, DialogsAndTheReportPageShowTheirCases) {
     // Each slip letter of the first case's picture reads as its own arc's:
     // near it and clearly nearer it than any other, or joined to it by a
     // short line that crosses nothing (the page's strokes as drawn).
-    for (const std::string& fault : sliplabels::PrintedFaults(d.words, 1, printed.figures,
-                                                              figurelabels::RegisteredCircles(cases.GetCase(0)),
-                                                              &printed.drawn))
+    for (const std::string& fault :
+         sliplabels::PrintedFaults(d.words, 1, printed.figures, figurelabels::RegisteredCircles(cases.GetCase(0)),
+                                   &printed.drawn, sliplabels::AwaitingPlacement()))
       ADD_FAILURE() << fault;
     job.EndPrinting();
     // Each registered slip's letter is in the first case's picture, once.
@@ -295,7 +296,8 @@ TEST(CompareDialogsPicture, ExampleComparisonPrintsEachFiguresLettersByTheirArcs
                 1)
           << letter;
     for (const std::string& fault : sliplabels::PrintedFaults(
-             words, 1, printed.figures, figurelabels::RegisteredCircles(cases.GetCase(no)), &printed.drawn))
+             words, 1, printed.figures, figurelabels::RegisteredCircles(cases.GetCase(no)), &printed.drawn,
+             sliplabels::AwaitingPlacement()))
       ADD_FAILURE() << fault;
   }
   example.app.ExitInstance();

@@ -154,7 +154,8 @@ TEST(ComparePictures, WorkbookPicturesReadAsTheWordSectionPicturesDo) {
     if (stage == 0) {
       for (const char* letter : {"A", "B", "C"}) EXPECT_TRUE(written(letter)) << letter;
     }
-    for (const std::string& fault : SlipLetterFaults(*drawing, circles)) ADD_FAILURE() << fault;
+    for (const std::string& fault : SlipLetterFaults(*drawing, circles, sliplabels::AwaitingPlacement()))
+      ADD_FAILURE() << fault;
     int points = 0;
     for (const std::string& fault : DecimalPointFaults(*drawing, &points)) ADD_FAILURE() << fault;
     if (stage == 0) {

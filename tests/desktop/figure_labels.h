@@ -35,8 +35,9 @@ bool IsMemberNumber(const DrawOp& op);
 // membernumbers::Faults. labelsDrawn: the drawing writes four labels at
 // least (the numbers counted); keepGap: a quarter of a letter's height kept
 // off the lines and the other labels (none through a stratum's name, which
-// stands in its own stratum). The slips' dotted radii may run under their
-// letters, and a slip letter's own red line may end at it.
+// stands in its own stratum). The slips' dotted radii are left to the
+// letters' own rule (tests/desktop/slip_letters.h, which holds each glyph
+// off every line), and a slip letter's own red line may end at it.
 std::vector<std::string> LabelFaults(const CRecordingDC& dc, bool yUp, bool labelsDrawn, bool keepGap = true);
 // Each slip letter (red "A", "B", "C") within two of its heights of a red
 // line or arc of the drawing (its slip surface).

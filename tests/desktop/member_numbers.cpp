@@ -217,15 +217,6 @@ void AddNumbers(const std::vector<DrawOp>& ops, const std::vector<Run>& runs, co
 
 std::vector<std::string> Faults(const Figure& f) {
   std::vector<std::string> faults;
-  // Whether two members next to each other have their heads or their ends
-  // closer than a text height.
-  bool dense = false;
-  for (size_t k = 0; k + 1 < f.members.size() && !f.numbers.empty(); ++k) {
-    const Segment& a = f.members[k];
-    const Segment& b = f.members[k + 1];
-    const double h = f.numbers.front().height > 0 ? f.numbers.front().height : f.numbers.front().box.Height();
-    dense = dense || std::hypot(a.a.x - b.a.x, a.a.y - b.a.y) < h || std::hypot(a.b.x - b.b.x, a.b.y - b.b.y) < h;
-  }
   for (size_t i = 0; i < f.numbers.size(); ++i) {
     const Figure::Number& n = f.numbers[i];
     const double h = n.height > 0 ? n.height : n.box.Height();
@@ -306,18 +297,12 @@ std::vector<std::string> Faults(const Figure& f) {
       if ((b2.x - a.x) * (q.x - p.x) + (b2.y - a.y) * (q.y - p.y) <= 0)
         faults.push_back(at + " and \"" + next.text + "\" read out of their members' order");
     }
-    // No line through it or against it; its own member may touch it, not
-    // cross it. Where the members stand closer than a text height at the
-    // figure's scale a number may stand across another member (a thin line
-    // under a number reads better than a number that reads as another's),
-    // never across any other line ("1" on a slip's radius and "14" on the
-    // berm's ground line read as marks of them).
+    // No line through it or against it, another member's neither where the
+    // members stand closer than a text height ("1" on a slip's radius, "14"
+    // on the berm's ground line and a number across the next member read
+    // as marks of them); its own member may touch it, not cross it.
     Box inner{n.box.left + 0.5, n.box.top + 0.5, n.box.right - 0.5, n.box.bottom - 0.5};
-    auto member = [&](const Segment& s) {
-      return std::any_of(f.members.begin(), f.members.end(), [&](const Segment& m) { return SameSegment(s, m, tol); });
-    };
     for (const Segment& s : f.lines) {
-      if (dense && member(s)) continue;
       // Its member (drawn again from another head: the same line from its end) or its line.
       const double cross = (s.b.x - s.a.x) * (n.member.b.y - n.member.a.y) - (s.b.y - s.a.y) * (n.member.b.x - n.member.a.x);
       const double lengths = std::hypot(s.b.x - s.a.x, s.b.y - s.a.y) *

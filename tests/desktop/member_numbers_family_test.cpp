@@ -178,6 +178,29 @@ size_t ExpectEachNumberItsOwn(const Generated& g, const std::string& name) {
   return all;
 }
 
+// A number that the next member runs across, where the members' heads
+// stand half a text height apart: it reads as a mark of that member however
+// crowded the members (two members 5 apart, "1" 10 high by its own's end
+// with the second, longer, through it).
+TEST(MemberNumberFamily, NoMemberRunsThroughANumberWhereTheMembersCrowd) {
+  membernumbers::Figure f;
+  const membernumbers::Segment first{{0, 0}, {100, 0}}, second{{0, 5}, {110, 5}};
+  f.members = {first, second};
+  f.lines = f.members;
+  membernumbers::Figure::Number n;
+  n.text = "1";
+  n.index = 0;
+  n.box = n.cell = {101, -2, 107, 8};
+  n.height = 10;
+  n.member = first;
+  f.numbers = {n};
+  const std::vector<std::string> faults = membernumbers::Faults(f);
+  auto across = [](const std::string& fault) {
+    return fault.find("on the line 0.0,5.0 - 110.0,5.0") != std::string::npos;
+  };
+  EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), across)) << (faults.empty() ? "no fault" : faults.front());
+}
+
 // Sections sampled across the family, each drawn once per medium.
 TEST(MemberNumberFamily, EachNumberAtItsOwnMemberOnGeneratedSections) {
   int argc = 0;

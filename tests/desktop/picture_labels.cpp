@@ -87,9 +87,53 @@ struct PaintedArc {
   size_t op;
 };
 
+// The texts of the picture other than the slips' letters near one of them
+// (within a few of its heights), each by the box of its written characters
+// as the picture lays them out in its font, on its pixels.
+void AddWords(PaintedRecording& picture, sliplabels::Drawing& drawing) {
+  const std::vector<DrawOp>& ops = picture.Ops();
+  const std::vector<PaintedRecording::Mapping>& maps = picture.Mappings();
+  for (size_t k = 0; k < ops.size(); ++k) {
+    const DrawOp& op = ops[k];
+    if (op.kind != DrawOp::Kind::Text || IsSlipLetter(op) || op.font.escapement != 0) continue;
+    const std::string t = op.text.str();
+    const size_t first = t.find_first_not_of(' ');
+    if (first == std::string::npos) continue;
+    // Far from every letter by its cell's extent rule: not measured.
+    const CRect rough = TextBox(op);
+    const CPoint ra = maps[k].Device(rough.TopLeft()), rb = maps[k].Device(rough.BottomRight());
+    const double reach = std::abs(rb.x - ra.x) + std::abs(rb.y - ra.y);
+    bool near = false;
+    for (const sliplabels::Letter& l : drawing.letters) {
+      const double across = std::max({0.0, std::min(ra.x, rb.x) - l.right, l.left - std::max(ra.x, rb.x)});
+      const double down = std::max({0.0, std::min(ra.y, rb.y) - l.bottom, l.top - std::max(ra.y, rb.y)});
+      near = near || (across < reach + 3 * l.height && down < reach + 3 * l.height);
+    }
+    if (!near) continue;
+    CFont font;
+    font.CreateFontIndirect(op.font);
+    CFont* old = picture.SelectObject(&font);
+    const CSize whole = picture.GetTextExtent(op.text);
+    const int before = first > 0 ? picture.GetTextExtent(CString(t.substr(0, first).c_str())).cx : 0;
+    const int upto = picture.GetTextExtent(CString(t.substr(0, t.find_last_not_of(' ') + 1).c_str())).cx;
+    picture.SelectObject(old);
+    const CPoint at = op.pts.front();
+    const int left = (op.textAlign & TA_CENTER) == TA_CENTER ? at.x - whole.cx / 2
+                     : (op.textAlign & TA_RIGHT)             ? at.x - whole.cx
+                                                             : at.x;
+    const int h = op.font.height != 0 ? std::abs(op.font.height) : whole.cy;
+    const int top = (op.textAlign & TA_BASELINE) == TA_BASELINE ? at.y - h * 4 / 5
+                    : (op.textAlign & TA_BOTTOM)                ? at.y - h
+                                                                : at.y;
+    const CPoint a = maps[k].Device(CPoint(left + before, top)), b = maps[k].Device(CPoint(left + upto, top + h));
+    drawing.words.push_back({t, double(std::min(a.x, b.x)), double(std::min(a.y, b.y)), double(std::max(a.x, b.x)),
+                             double(std::max(a.y, b.y))});
+  }
+}
+
 }  // namespace
 
-std::vector<std::string> SlipLetterFaults(PaintedRecording& picture, const SlipCircles& slips, bool strict) {
+std::vector<std::string> SlipLetterFaults(PaintedRecording& picture, const SlipCircles& slips, sliplabels::Rule rule) {
   const std::vector<DrawOp>& ops = picture.Ops();
   if (std::none_of(ops.begin(), ops.end(), IsSlipLetter)) return {};
   const std::vector<PaintedRecording::Mapping>& maps = picture.Mappings();
@@ -175,8 +219,14 @@ std::vector<std::string> SlipLetterFaults(PaintedRecording& picture, const SlipC
                                {double(corners[i + 1].x), double(corners[i + 1].y)},
                                leader,
                                op.pen.color == RGB(255, 0, 0) && op.pen.style == PS_DOT});
+    if ((op.kind == DrawOp::Kind::Rectangle || op.kind == DrawOp::Kind::Ellipse) && op.pts.size() == 2) {
+      const CPoint a = maps[k].Device(op.pts[0]), b = maps[k].Device(op.pts[1]);
+      for (const auto& [p, q] : sliplabels::Outline(op.kind, {double(a.x), double(a.y)}, {double(b.x), double(b.y)}))
+        drawing.lines.push_back({p, q});
+    }
   }
-  for (std::string& fault : sliplabels::Faults(drawing, slips, strict)) faults.push_back(std::move(fault));
+  if (rule == sliplabels::Rule::kFull) AddWords(picture, drawing);
+  for (std::string& fault : sliplabels::Faults(drawing, slips, rule)) faults.push_back(std::move(fault));
   return faults;
 }
 

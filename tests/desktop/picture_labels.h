@@ -10,6 +10,7 @@
 
 #include "platform/core/bitmap.h"
 #include "platform/core/types.h"
+#include "tests/desktop/letter_rule.h"
 #include "tests/desktop/painted_recording.h"
 
 class CStagePrintWord;
@@ -37,9 +38,10 @@ SlipCircles RegisteredCircles(CCase* c);
 // arcs are told apart by the circles (the picture's scale and origin are
 // those that map the circles onto arcs drawn); a slip without a circle is
 // not measured.
-// Without `strict` (a comparison's picture, whose letters are placed ahead
-// by their slips), only within two heights of its own arc.
-std::vector<std::string> SlipLetterFaults(PaintedRecording& picture, const SlipCircles& slips, bool strict = true);
+// The other texts are measured by their cells as the picture lays them out
+// in its fonts. `rule`: as much of the rule as asked (sliplabels::Rule).
+std::vector<std::string> SlipLetterFaults(PaintedRecording& picture, const SlipCircles& slips,
+                                          sliplabels::Rule rule = sliplabels::Rule::kFull);
 
 // A picture of a written Word document: its name, its width on the page
 // (points) and its PNG file.

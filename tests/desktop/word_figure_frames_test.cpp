@@ -183,7 +183,8 @@ TEST(WordFigureFrames, LabelsOfTheExampleAreClearOfLinesAndEachOther) {
         ADD_FAILURE() << "drawing " << i << ": " << fault;
       for (const std::string& fault : sliplabels::StratumNameFaults(desktop.drawings[i]->Ops(), false, c, &names))
         ADD_FAILURE() << "drawing " << i << ": " << fault;
-      for (const std::string& fault : sliplabels::RecordingFaults(desktop.drawings[i]->Ops(), false, circles))
+      for (const std::string& fault : sliplabels::RecordingFaults(desktop.drawings[i]->Ops(), false, circles,
+                                                                  sliplabels::AwaitingPlacement()))
         ADD_FAILURE() << "drawing " << i << ": " << fault;
       int values = 0;
       for (const std::string& fault : SearchValueFaults(*desktop.drawings[i], false, &values))
@@ -207,7 +208,9 @@ TEST(WordFigureFrames, LabelsOfTheExampleAreClearOfLinesAndEachOther) {
     CRecordingDC dc;
     manager->GetStageObject(f.stage)->DrawPrintFrame(&dc, c->GetViewInf(), f.frame, CRect(0, 0, 700, 450));
     for (const std::string& fault : LabelFaults(dc, true, false)) ADD_FAILURE() << fault;
-    for (const std::string& fault : sliplabels::RecordingFaults(dc.Ops(), true, circles)) ADD_FAILURE() << fault;
+    for (const std::string& fault :
+         sliplabels::RecordingFaults(dc.Ops(), true, circles, sliplabels::AwaitingPlacement()))
+      ADD_FAILURE() << fault;
     for (const std::string& fault : sliplabels::StratumNameFaults(dc.Ops(), true, c, &names)) ADD_FAILURE() << fault;
   }
   // Every figure of the printed reports of stages 0 to 4 as the print draws
@@ -245,7 +248,8 @@ TEST(WordFigureFrames, LabelsOfTheExampleAreClearOfLinesAndEachOther) {
       for (const std::string& fault : LabelFaults(figures, true, false))
         ADD_FAILURE() << "stage " << stage << " page " << page << ": " << fault;
       // The letters as the PDF has them, against the arcs the page drew.
-      for (const std::string& fault : sliplabels::PrintedFaults(printed.words, page, figures, circles, &drawn[page]))
+      for (const std::string& fault : sliplabels::PrintedFaults(printed.words, page, figures, circles, &drawn[page],
+                                                                sliplabels::AwaitingPlacement()))
         ADD_FAILURE() << "stage " << stage << ": " << fault;
       for (const std::string& fault : sliplabels::StratumNameFaults(figures.Ops(), true, c, &names))
         ADD_FAILURE() << "stage " << stage << " page " << page << ": " << fault;
@@ -415,15 +419,17 @@ TEST(WordFigureFrames, ComparisonSlipLettersStandAtTheirOwnArcs) {
           << arc.front().y << " to " << arc.back().x << "," << arc.back().y;
     }
     // Each letter reads as its own arc's (near it and clearly nearer it
-    // than any other, or joined to it by a short line). Not at this
-    // dialog size, narrower than the dialog's frame (280 × 227 pixels,
-    // whose picture as the dialog paints it the comparison's dialog test
-    // holds to the rule): here B's entry lies under the load's edge, the
-    // load stands above it higher than a quarter of a letter and the soil
-    // beside its arc is thinner than a letter.
-    if (strict[&p - pictures])
-      for (const std::string& fault : sliplabels::RecordingFaults(dc.Ops(), p.paper, RegisteredCircles(c)))
-        ADD_FAILURE() << fault;
+    // than any other, or joined to it by a short line). Until the letters
+    // are placed to the whole rule, not at this dialog size, narrower than
+    // the dialog's frame (280 × 227 pixels, whose picture as the dialog
+    // paints it the comparison's dialog test holds to the rule): here B's
+    // entry lies under the load's edge, the load stands above it higher
+    // than a quarter of a letter and the soil beside its arc is thinner
+    // than a letter.
+    const sliplabels::Rule rule =
+        sliplabels::AwaitingPlacement(strict[&p - pictures] ? sliplabels::Rule::kReads : sliplabels::Rule::kNear);
+    for (const std::string& fault : sliplabels::RecordingFaults(dc.Ops(), p.paper, RegisteredCircles(c), rule))
+      ADD_FAILURE() << fault;
     for (const std::string& fault : LabelFaults(dc, p.paper, true, gapped[&p - pictures])) ADD_FAILURE() << fault;
     // Each name stands in its own stratum.
     for (const std::string& fault : sliplabels::StratumNameFaults(dc.Ops(), p.paper, c)) ADD_FAILURE() << fault;
@@ -473,7 +479,8 @@ TEST(WordFigureFrames, WindowLettersAndNamesOfTheExampleReadAsTheirOwn) {
                                .c_str(),
                            plat::EncodePng(dc.Bitmap()));
       letters += static_cast<int>(std::count_if(ops.begin(), ops.end(), IsSlipLetter));
-      for (const std::string& fault : sliplabels::RecordingFaults(ops, false, circles)) ADD_FAILURE() << fault;
+      for (const std::string& fault : sliplabels::RecordingFaults(ops, false, circles, sliplabels::AwaitingPlacement()))
+        ADD_FAILURE() << fault;
       for (const std::string& fault : sliplabels::StratumNameFaults(ops, false, c, &names)) ADD_FAILURE() << fault;
       // The small window keeps no gaps, as the small pictures do not.
       for (const std::string& fault : LabelFaults(dc, false, false, size.cx > 1000)) ADD_FAILURE() << fault;

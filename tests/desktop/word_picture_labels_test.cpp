@@ -86,7 +86,8 @@ TEST(WordPictureLabels, ExampleLettersStandAtTheirArcsAndTextsAreLargeEnough) {
       ASSERT_NE(p.drawing, nullptr) << where << ": no drawing painted the picture";
       const std::vector<DrawOp>& ops = p.drawing->Ops();
       letters += static_cast<int>(std::count_if(ops.begin(), ops.end(), IsSlipLetter));
-      for (const std::string& fault : SlipLetterFaults(*p.drawing, circles)) ADD_FAILURE() << where << ": " << fault;
+      for (const std::string& fault : SlipLetterFaults(*p.drawing, circles, sliplabels::AwaitingPlacement()))
+        ADD_FAILURE() << where << ": " << fault;
       if (p.placed.name.rfind("DANMEN_", 0) != 0) continue;
       ++sections;
       for (const std::string& fault : PlacedSizeFaults(*p.drawing, p.placed.widthPt))
@@ -99,6 +100,97 @@ TEST(WordPictureLabels, ExampleLettersStandAtTheirArcsAndTextsAreLargeEnough) {
   CStageManage::ResetPrintSettings();
   example.app.ExitInstance();
 }
+// The letter rule on small drawings, one fault each: slips A and B of
+// radius 10 with their centres 15 apart (their arcs crossing), drawn at
+// their own scale 100 to the right and down; a letter 10 high. Each case
+// against the rule as the figures kept it (reading as its own) and the
+// whole rule: the glyph crossed by no line (a radius, another arc, a line
+// through it), a letter's height off every word and a quarter of one off
+// the other letters, a line that ends on its own arc clear of the others
+// (at their crossing it names both) and passes by none.
+TEST(WordPictureLabels, TheLetterRuleTellsEachFault) {
+  using sliplabels::Rule;
+  const SlipCircles slips{{{0, 0, 10}, {15, 0, 10}, {}}};
+  // The lower halves of the two circles as drawn: centres (100, 100) and
+  // (115, 100), down the page, crossing at (107.5, 106.61).
+  auto arc = [](double cx) {
+    sliplabels::Arc a{cx, 100, 10, {}};
+    for (int i = 0; i <= 36; ++i) {
+      const double t = 3.14159265358979323846 * i / 36;
+      a.points.push_back({cx + 10 * std::cos(t), 100 + 10 * std::sin(t)});
+    }
+    return a;
+  };
+  // "A" 10 high and 6 wide with its middle at x, y.
+  auto letter = [](double x, double y) { return sliplabels::Letter{"A", x - 3, y - 5, x + 3, y + 5, 10}; };
+  auto base = [&] {
+    sliplabels::Drawing d;
+    d.arcs = {arc(100), arc(115)};
+    // A beside its arc's lowest point, clearly nearer it.
+    d.letters = {letter(100, 117)};
+    return d;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(sliplabels::Drawing&)> change;
+    bool readsFaulty, fullFaulty;
+  };
+  const Case cases[] = {
+      {"beside its arc", [](sliplabels::Drawing&) {}, false, false},
+      {"on A's radius",
+       [&](sliplabels::Drawing& d) { d.lines.push_back({{100, 100}, {100, 125}, false, true}); },
+       false, true},
+      {"under a ground line", [&](sliplabels::Drawing& d) { d.lines.push_back({{80, 118}, {120, 116}}); }, false, true},
+      {"half a height under a name",
+       [&](sliplabels::Drawing& d) { d.words.push_back({"風化砂岩", 90, 127, 114, 137}); }, false, true},
+      // C, a slip's letter not measured here (no circle), beside A.
+      {"a tenth of a height off another letter",
+       [&](sliplabels::Drawing& d) { d.letters.push_back({"C", 104, 112, 110, 122, 10}); }, false, true},
+      {"a quarter of a height off another letter",
+       [&](sliplabels::Drawing& d) { d.letters.push_back({"C", 105.5, 112, 111.5, 122, 10}); }, false, false},
+      {"a height and more off a name",
+       [&](sliplabels::Drawing& d) { d.words.push_back({"風化砂岩", 90, 133, 114, 143}); }, false, false},
+      {"crossed by an arc of no slip",
+       [&](sliplabels::Drawing& d) { d.arcs.push_back({200, 200, 5, {{95, 117}, {105, 118}}}); }, false, true},
+      // Far below both, joined by a short line to the arcs' crossing or to
+      // a point of A's arc clear of B's.
+      {"joined at the arcs' crossing",
+       [&](sliplabels::Drawing& d) {
+         d.letters = {letter(107.5, 132)};
+         d.lines.push_back({{107.5, 106.61}, {107.5, 127}, true});
+       },
+       false, true},
+      {"joined by a line passing under B's arc",
+       [&](sliplabels::Drawing& d) {
+         d.letters = {letter(130, 113)};
+         d.lines.push_back({{100, 110.2}, {127, 111.2}, true});
+       },
+       false, true},
+      {"joined clear of the other arc",
+       [&](sliplabels::Drawing& d) {
+         d.letters = {letter(100, 137)};
+         d.lines.push_back({{100, 110}, {100, 132}, true});
+       },
+       false, false},
+      {"its own line through it and out",
+       [&](sliplabels::Drawing& d) {
+         d.letters = {letter(100, 137)};
+         d.lines.push_back({{100, 110}, {100, 132}, true});
+         d.lines.push_back({{95, 108.66}, {101, 145}, true});
+       },
+       false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sliplabels::Drawing d = base();
+    c.change(d);
+    const std::vector<std::string> reads = sliplabels::Faults(d, slips, Rule::kReads);
+    const std::vector<std::string> full = sliplabels::Faults(d, slips, Rule::kFull);
+    EXPECT_EQ(!reads.empty(), c.readsFaulty) << (reads.empty() ? "" : reads.front());
+    EXPECT_EQ(!full.empty(), c.fullFaulty) << (full.empty() ? "" : full.front());
+  }
+}
+
 // A registered arc of the circle as the search registers one: from where
 // it enters the ground (by default the cut's of cut_section.h) to where it
 // leaves, through its lowest point between; null when the circle does not
@@ -210,9 +302,13 @@ TEST(WordPictureLabels, LettersOfGeneratedArcsStandAtTheirOwnArcs) {
     const std::vector<DrawOp>& ops = drawing->Ops();
     letters += static_cast<int>(std::count_if(ops.begin(), ops.end(), IsSlipLetter));
     // The fans held to the rule that every letter reads as its own; the
-    // others (arcs meeting, nested, crossing) within two heights of theirs.
+    // others (arcs meeting, nested, crossing) within two heights of theirs
+    // until their letters are placed to the whole rule.
     const bool fan = static_cast<size_t>(&f - all.data()) >= std::size(families);
-    for (const std::string& fault : SlipLetterFaults(*drawing, circles, fan)) ADD_FAILURE() << fault;
+    for (const std::string& fault :
+         SlipLetterFaults(*drawing, circles,
+                          sliplabels::AwaitingPlacement(fan ? sliplabels::Rule::kReads : sliplabels::Rule::kNear)))
+      ADD_FAILURE() << fault;
     // The same section as the window and the print draw it (the fans whose
     // entries stand a metre apart or more).
     for (const bool paper : {false, true}) {
@@ -235,7 +331,8 @@ TEST(WordPictureLabels, LettersOfGeneratedArcsStandAtTheirOwnArcs) {
           letters.Write(c->GetSuberiST1(static_cast<int>(k)), std::string(1, static_cast<char>('A' + k)).c_str(), false);
         letters.WriteLetters();
       }
-      for (const std::string& fault : sliplabels::RecordingFaults(dc.Ops(), paper, circles))
+      for (const std::string& fault :
+           sliplabels::RecordingFaults(dc.Ops(), paper, circles, sliplabels::AwaitingPlacement()))
         ADD_FAILURE() << (paper ? "paper: " : "screen: ") << fault;
     }
     // The comparison's pictures of the section: the Type 1 dialog's frame
@@ -254,7 +351,8 @@ TEST(WordPictureLabels, LettersOfGeneratedArcsStandAtTheirOwnArcs) {
         CViewLabelScope labels(&painted);
         compare::DrawCaseTo(&painted, CRect(0, 0, p.width, p.height), c, nullptr, p.margin, 1, 0);
       }
-      for (const std::string& fault : SlipLetterFaults(painted, circles)) ADD_FAILURE() << p.what << ": " << fault;
+      for (const std::string& fault : SlipLetterFaults(painted, circles, sliplabels::AwaitingPlacement()))
+        ADD_FAILURE() << p.what << ": " << fault;
     }
     const std::string file = desktop_test::OutputDir() + "/word_letters_" + std::to_string(&f - all.data()) + ".png";
     plat::WriteFileBytes(file.c_str(), plat::EncodePng(picture.picture));
@@ -324,7 +422,8 @@ TEST(WordPictureLabels, RegisteredSlipsOfTheExampleReadAsTheirOwnInEveryMedium) 
       const RecordedWordPicture picture = RecordWordPicture(writer, f.word, CRect(0, 0, 960, 680));
       ASSERT_TRUE(picture.made);
       ASSERT_NE(picture.drawing, nullptr);
-      for (const std::string& fault : SlipLetterFaults(*picture.drawing, circles)) ADD_FAILURE() << "Word: " << fault;
+      for (const std::string& fault : SlipLetterFaults(*picture.drawing, circles, sliplabels::AwaitingPlacement()))
+        ADD_FAILURE() << "Word: " << fault;
       for (const std::string& fault : LabelFaults(*picture.drawing, false, false)) ADD_FAILURE() << "Word: " << fault;
       const std::string file = desktop_test::OutputDir() + "/word_registered_" + std::to_string(&row - rows) + "_" +
                                std::to_string(f.stage) + ".png";
@@ -332,7 +431,8 @@ TEST(WordPictureLabels, RegisteredSlipsOfTheExampleReadAsTheirOwnInEveryMedium) 
       // The printed figure of the same section.
       CRecordingDC dc;
       manager->GetStageObject(f.stage)->DrawPrintFrame(&dc, c->GetViewInf(), f.print, CRect(0, 0, 700, 450));
-      for (const std::string& fault : sliplabels::RecordingFaults(dc.Ops(), true, circles))
+      for (const std::string& fault :
+           sliplabels::RecordingFaults(dc.Ops(), true, circles, sliplabels::AwaitingPlacement()))
         ADD_FAILURE() << "print: " << fault;
       for (const std::string& fault : LabelFaults(dc, true, false)) ADD_FAILURE() << "print: " << fault;
     }
@@ -449,7 +549,8 @@ TEST(WordPictureLabels, LettersOfTheReportsReadAsTheirOwnOnTheExampleAndItsThinL
         ASSERT_NE(p.drawing, nullptr) << "no drawing painted the picture";
         const std::vector<DrawOp>& ops = p.drawing->Ops();
         EXPECT_EQ(std::count_if(ops.begin(), ops.end(), IsSlipLetter), 3);
-        for (const std::string& fault : SlipLetterFaults(*p.drawing, circles)) ADD_FAILURE() << "Word: " << fault;
+        for (const std::string& fault : SlipLetterFaults(*p.drawing, circles, sliplabels::AwaitingPlacement()))
+          ADD_FAILURE() << "Word: " << fault;
         for (const std::string& fault : LabelFaults(*p.drawing, false, false)) ADD_FAILURE() << "Word: " << fault;
         const std::string file = desktop_test::OutputDir() + "/word_thin_layer_" + std::to_string(&report - reports) +
                                  "_" + std::to_string(i) + "_" + name + ".png";
@@ -459,7 +560,8 @@ TEST(WordPictureLabels, LettersOfTheReportsReadAsTheirOwnOnTheExampleAndItsThinL
       if (!print) continue;
       CRecordingDC dc;
       manager->GetStageObject(2)->DrawPrintFrame(&dc, c->GetViewInf(), print, CRect(0, 0, 700, 450));
-      for (const std::string& fault : sliplabels::RecordingFaults(dc.Ops(), true, circles))
+      for (const std::string& fault :
+           sliplabels::RecordingFaults(dc.Ops(), true, circles, sliplabels::AwaitingPlacement()))
         ADD_FAILURE() << "print: " << fault;
       for (const std::string& fault : LabelFaults(dc, true, false)) ADD_FAILURE() << "print: " << fault;
     }

@@ -91,6 +91,7 @@
 #include "tests/desktop/member_numbers.h"
 #include "tests/desktop/picture_labels.h"
 #include "tests/desktop/qt_env.h"
+#include "tests/desktop/slip_letters.h"
 #include "tests/documents/document_walk.h"
 #include "tests/documents/report_pages.h"
 #include "tests/support/kept_documents.h"
@@ -512,10 +513,13 @@ std::vector<std::string> Lines(const documents::Document& d) {
 // example's: strata names, slip letters and member numbers off the lines and
 // each other, each member's number at its own member's end, each slip letter
 // at its arc, each value of a search mesh at its node and clear of the lines
-// drawn after it. Returns how many values it looked at.
-int ExpectClearLabels(const CRecordingDC& dc, bool yUp, const std::string& where) {
+// drawn after it; each letter of a registered slip held to the letters'
+// rule (tests/desktop/slip_letters.h). Returns how many values it looked at.
+int ExpectClearLabels(const CRecordingDC& dc, bool yUp, const std::string& where, CCase* c) {
   for (const std::string& fault : figurelabels::LabelFaults(dc, yUp, false)) ADD_FAILURE() << where << ": " << fault;
   for (const std::string& fault : figurelabels::SlipLetterFaults(dc, yUp)) ADD_FAILURE() << where << ": " << fault;
+  for (const std::string& fault : sliplabels::RecordingFaults(dc.Ops(), yUp, figurelabels::RegisteredCircles(c)))
+    ADD_FAILURE() << where << ": " << fault;
   int values = 0;
   for (const std::string& fault : figurelabels::SearchValueFaults(dc, yUp, &values))
     ADD_FAILURE() << where << ": " << fault;
@@ -570,7 +574,7 @@ TEST_F(SecondProject, MadeFromNewAndEveryDocumentWritten) {
       job.DrawPage(&text, page, page);
       manager->DrawPrintPict(&figures, nullptr);
       const std::string where = "printed stage " + std::to_string(stage) + " page " + std::to_string(page);
-      valued += ExpectClearLabels(figures, true, where);
+      valued += ExpectClearLabels(figures, true, where, c);
       const membernumbers::Figure onPage = membernumbers::FromPage(d.words, page, drawn[page]);
       numbered += static_cast<int>(membernumbers::Count(onPage));
       for (const std::string& fault : membernumbers::Faults(onPage)) ADD_FAILURE() << where << " as printed: " << fault;
@@ -635,7 +639,7 @@ TEST_F(SecondProject, MadeFromNewAndEveryDocumentWritten) {
     for (const figurelabels::PaintedPicture& p : pictures) {
       const std::string where = "Word stage " + std::to_string(stage) + " " + p.placed.name;
       ASSERT_NE(p.drawing, nullptr) << where << ": no drawing painted the picture";
-      valued += ExpectClearLabels(*p.drawing, false, where);
+      valued += ExpectClearLabels(*p.drawing, false, where, c);
       for (const std::string& fault : figurelabels::SlipLetterFaults(*p.drawing, circles))
         ADD_FAILURE() << where << ": " << fault;
       if (p.placed.name.rfind("DANMEN_", 0) == 0)
@@ -655,7 +659,7 @@ TEST_F(SecondProject, MadeFromNewAndEveryDocumentWritten) {
     CRecordingDC dc;
     View()->Paint(&dc);
     numbered += static_cast<int>(membernumbers::Count(membernumbers::FromRecording(dc.Ops(), false)));
-    valued += ExpectClearLabels(dc, false, "view of stage " + std::to_string(stage));
+    valued += ExpectClearLabels(dc, false, "view of stage " + std::to_string(stage), c);
   }
   EXPECT_GT(numbered, 0);
   EXPECT_GT(valued, 0);
