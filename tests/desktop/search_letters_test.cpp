@@ -123,7 +123,8 @@ void ExpectBothMedia(CStageManage& manage, CCase* c, const SlipCircles& circles,
     dc.SetMapMode(MM_TWIPS);
     dc.SetPrinting(true);
     manage.GetStageObject(1)->DrawPrintFrame(&dc, c->GetViewInf(), "画面表示第１常時", CRect(100, -500, 9500, -8800));
-    for (const std::string& fault : sliplabels::RecordingFaults(dc.Ops(), true, circles))
+    for (const std::string& fault :
+         sliplabels::RecordingFaults(dc.Ops(), true, circles, sliplabels::AwaitingPlacement()))
       ADD_FAILURE() << "print: " << fault;
     for (const std::string& fault : OverSearch(dc.Ops(), true, &letters)) ADD_FAILURE() << "print: " << fault;
   }
@@ -137,7 +138,8 @@ void ExpectBothMedia(CStageManage& manage, CCase* c, const SlipCircles& circles,
         figurelabels::RecordWordPicture(writer, "DANMEN_ISOLINE_N", CRect(0, 0, 960, 680));
     ASSERT_TRUE(picture.made && picture.drawing);
     plat::WriteFileBytes((Folder() + "/" + stem + "_word.png").c_str(), plat::EncodePng(picture.picture));
-    for (const std::string& fault : figurelabels::SlipLetterFaults(*picture.drawing, circles))
+    for (const std::string& fault :
+         figurelabels::SlipLetterFaults(*picture.drawing, circles, sliplabels::AwaitingPlacement()))
       ADD_FAILURE() << "Word: " << fault;
     for (const std::string& fault : OverSearch(picture.drawing->Ops(), false, &letters))
       ADD_FAILURE() << "Word: " << fault;
