@@ -337,8 +337,16 @@ TEST(ReportFigures, EachFrameDrawsItsItemsWhereTheAreaMapsThem) {
       EXPECT_TRUE(boundary);
       ASSERT_EQ(texts, (std::vector<CString>{"1", "2"}));
       const std::vector<DrawOp> numbers = dc.OpsOf(DrawOp::Kind::Text);
-      ExpectNearPoint(numbers[0].pts[0], m(7, 10), "number 1");
-      ExpectNearPoint(numbers[1].pts[0], m(13, 7), "number 2");
+      // Each under its slice's top, moved down inside its slice by less than
+      // its height where the ground would touch it (the face over slice 2).
+      const CPoint asked[] = {m(7, 10), m(13, 7)};
+      for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE("number " + std::to_string(i + 1));
+        const CPoint got = numbers[i].pts[0];
+        EXPECT_NEAR(got.x, asked[i].x, 1);
+        EXPECT_LE(got.y, asked[i].y + 1);
+        EXPECT_GE(got.y, asked[i].y - std::abs(numbers[i].font.height));
+      }
     } else {
       // The scale: four ticks along x 0..30 at y -5, six labels.
       EXPECT_EQ(texts, (std::vector<CString>{"0", "10", "20", "30", "0", "10"}));
