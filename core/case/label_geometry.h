@@ -17,6 +17,18 @@ class CDC;
 
 namespace labelgeo {
 
+// How long the line from a slip's end to its letter is at most, in text
+// heights.
+inline constexpr double kLetterLineReach = 3.0;
+// A line from an end of a slip that runs within this many degrees of the
+// way the slip runs there (from its other end) reads as the slip carried
+// on, not as a letter's line.
+inline constexpr double kCarriesOnDegrees = 30;
+// What a device's letter may differ from its cell beyond the gap it keeps
+// off the lines and labels (a picture's letters are laid out in its own
+// fonts).
+inline int LetterSlack(int height) { return height / 16 > 1 ? height / 16 : 1; }
+
 // Whether the box comes nearer than the gap to one of those written; with
 // `counted`, only to those it holds for (by their place in `written`).
 bool Covers(const LabelBox& b, const std::vector<LabelBox>& written, int gap,

@@ -43,20 +43,12 @@ constexpr int kLetterLevels = static_cast<int>(std::size(kLetterNearer));
 // How far from its slip's end a letter's middle stands at most, in text
 // heights, without a line to it.
 constexpr double kAtEnd = 2.5;
-// How long the line from a slip's end to its letter is at most, in text
-// heights.
-constexpr double kLeaderReach = 3.0;
 // An end of a slip counts as its own where no other slip comes within this
 // many text heights of it.
 constexpr double kOwnEnd = 2.0;
 // Distances worked through a division: two that differ by less than this
 // are taken as equal.
 constexpr double kLetterTie = 1e-6;
-
-// What a letter keeps off the lines and labels beyond the gap: what a
-// device's letter may differ from its cell (a picture's letters are laid
-// out in its own fonts).
-int LetterSlack(int height) { return std::max(1, height / 16); }
 
 // The point of a polyline (its runs) nearest a point down the page, as
 // drawn; `hint` as for SquaredPointToLine.
@@ -68,9 +60,10 @@ CPoint NearestOn(const LineRuns& runs, double x, double y, size_t& hint) {
 
 // Whether a line from an end of its slip (device points as drawn; the start
 // and the point it runs to down the page) runs on the way the slip runs
-// there, within 30° of it (the slip's way from its other end): such a line
-// reads as the slip carried on (from its toe end down under the face, as if
-// it left the ground further on), not as a letter's line.
+// there, within kCarriesOnDegrees of it (the slip's way from its other
+// end): such a line reads as the slip carried on (from its toe end down
+// under the face, as if it left the ground further on), not as a letter's
+// line.
 bool CarriesOn(const std::vector<CPoint>& own, double sx, double sy, double tx, double ty, int sign) {
   if (own.size() < 2) return false;
   const double vx = tx - sx, vy = ty - sy, v = std::hypot(vx, vy);
@@ -81,8 +74,8 @@ bool CarriesOn(const std::vector<CPoint>& own, double sx, double sy, double tx, 
     const double ex = e.x, ey = static_cast<double>(e.y) * sign;
     if (std::hypot(ex - sx, ey - sy) > 1.5) continue;
     const double dx = ex - o.x, dy = ey - static_cast<double>(o.y) * sign, d = std::hypot(dx, dy);
-    constexpr double kCos30 = 0.866;
-    if (d > 0 && (dx * vx + dy * vy) / (d * v) > kCos30) return true;
+    static const double kCarriesOnCos = std::cos(kCarriesOnDegrees * std::acos(-1.0) / 180);
+    if (d > 0 && (dx * vx + dy * vy) / (d * v) > kCarriesOnCos) return true;
   }
   return false;
 }
@@ -287,7 +280,7 @@ bool CViewLabels::LetterLeaderClear(const LabelBox& c, CPoint end, int sign, con
   // What is kept of the start is the nearest point's, not the end's.
   LetterStart* const kept = atEnd ? nullptr : known;
   const double ex = start.x, ey = static_cast<double>(start.y) * sign;
-  const double longest = kLeaderReach * height;
+  const double longest = kLetterLineReach * height;
   const double d = SquaredToPoint(c, ex, ey);
   // A line shorter than the gap reads as none.
   if (d < static_cast<double>(fullGap) * fullGap || d > longest * longest) return false;
@@ -399,7 +392,7 @@ bool CViewLabels::LetterLeaderPlace(const LabelBox& asked, int sign, const ViewS
   const int height = asked.bottom - asked.top, width = asked.right - asked.left;
   const double ex = end.x, ey = static_cast<double>(end.y) * sign;
   const int step = std::max(1, height / 8);
-  const int reach = static_cast<int>(std::ceil((kLeaderReach * height + std::max(width, height)) / step));
+  const int reach = static_cast<int>(std::ceil((kLetterLineReach * height + std::max(width, height)) / step));
   const LabelBox centred{static_cast<int>(std::lround(ex - width / 2.0)),
                          static_cast<int>(std::lround(ex - width / 2.0)) + width,
                          static_cast<int>(std::lround(ey - height / 2.0)),
@@ -581,7 +574,7 @@ void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
         for (size_t k : in) width += asked[k].right - asked[k].left + gap;
         width -= gap;
         middle /= static_cast<double>(in.size());
-        for (int up = 2 * gap; up <= static_cast<int>(kLeaderReach * height); up += step)
+        for (int up = 2 * gap; up <= static_cast<int>(kLetterLineReach * height); up += step)
           for (int shift = 0; shift <= 2 * height; shift += step)
             for (int turn = 0; turn < (shift > 0 ? 2 : 1); ++turn) {
               const int sideways = turn ? -shift : shift;
@@ -735,6 +728,47 @@ void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
     dc->SetTextAlign(l.align);
     boxes[k] = Place(dc, l.at, l.text, yUp, l.besidePrevious || l.arc.empty() ? nullptr : &l.arc, asked[k]);
     hold(k);
+  }
+  // Each letter that stands where a reader could take it for another's (a
+  // slip's radius through it, a word within a letter of it, its line
+  // starting or passing where another slip runs, or none of the places
+  // above found) placed again alone where it keeps clear of all that, the
+  // others where they stand; without such a place it stays.
+  auto holdAllBut = [&](size_t except) {
+    m_boxes.resize(kept);
+    m_written.resize(kept);
+    m_leaders.resize(keptLeaders);
+    for (size_t k : open) {
+      if (k == except) continue;
+      hold(k);
+      if (!leader[k]) continue;
+      const CPoint to = LeaderEnd(boxes[k], starts[k].x, static_cast<double>(starts[k].y) * sign);
+      m_leaders.push_back({starts[k], CPoint(to.x, to.y * sign)});
+    }
+  };
+  for (size_t k : open) {
+    const ViewSlipLetter& l = letters[k];
+    if (l.arc.empty() || l.besidePrevious) continue;
+    const bool left = std::find(unplaced.begin(), unplaced.end(), k) != unplaced.end();
+    if (!left) {
+      // As it stands, less what its letter may differ from its cell.
+      const int slack = LetterSlack(boxes[k].bottom - boxes[k].top);
+      const LabelBox inner{boxes[k].left + slack, boxes[k].right - slack, boxes[k].top + slack,
+                           boxes[k].bottom - slack};
+      const double height = boxes[k].bottom - boxes[k].top;
+      if (LetterClearOfAll(inner, sign, others[k], centres, leader[k] ? &starts[k] : nullptr, height - slack))
+        continue;
+    }
+    holdAllBut(k);
+    dc->SetTextAlign(l.align);
+    LabelBox box{};
+    bool line = false;
+    CPoint start;
+    if (LetterPlaceClearOfAll(asked[k], sign, l, ends[k], others[k], centres, box, line, start)) {
+      boxes[k] = box;
+      leader[k] = line ? 1 : 0;
+      if (line) starts[k] = start;
+    }
   }
   m_boxes.resize(kept);
   m_written.resize(kept);

@@ -296,6 +296,25 @@ class CViewLabels {
                          const std::vector<const std::vector<CPoint>*>& others, const std::vector<CPoint>& centres,
                          bool gapped, bool atEnd, CPoint& start, LetterStart* known = nullptr,
                          const labelgeo::LineRuns* ownRuns = nullptr) const;
+  // Whether a slip's letter placed at the box (`start`: where its line
+  // starts on its slip, for one joined by a line) keeps clear of all a
+  // reader would take for another's: no slip's radius (a segment from one
+  // of `centres`) runs through the box, no word written before the letters
+  // (but those that give way to it) stands nearer than `wordGap`, and its
+  // line starts 0.15 of a letter off every other slip (`others`) and passes
+  // none of them within a tenth of a letter past its first quarter letter.
+  bool LetterClearOfAll(const LabelBox& box, int sign, const std::vector<const std::vector<CPoint>*>& others,
+                        const std::vector<CPoint>& centres, const CPoint* start, double wordGap) const;
+  // Where a letter placed so that it breaks that (LetterClearOfAll, a
+  // letter's height off the words) goes instead, the others where they
+  // stand: the place by its slip that reads as its own as WriteLetters
+  // looks for it (about its end, then anywhere along it), clear of the lines
+  // by the gap, else joined by a line from its end, or from a few points
+  // along it, as LetterLeaderPlace joins it. False where there is none: it
+  // stays where it was.
+  bool LetterPlaceClearOfAll(const LabelBox& asked, int sign, const ViewSlipLetter& letter, CPoint end,
+                             const std::vector<const std::vector<CPoint>*>& others,
+                             const std::vector<CPoint>& centres, LabelBox& box, bool& leader, CPoint& start) const;
   // Which written labels a slip's letter keeps off (labelgeo::Covers): all
   // of them with `soft`, else all but those it may stand over
   // (LettersAhead).

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/case/case.h"
+#include "core/case/label_geometry.h"
 #include "core/geometry/shape_array.h"
 #include "core/section/stratum_poly.h"
 #include "platform/core/cp932.h"
@@ -218,7 +219,9 @@ std::vector<std::string> Faults(const Drawing& d, const figurelabels::SlipCircle
       if (std::make_pair(lettered, count) > most) most = {lettered, count}, own = mapped;
     }
   // Whether the line from `from` to `to` leaves an end of one of the arcs
-  // within 25° of the way the arc runs there (from its other end).
+  // within the placement's angle of the way the arc runs there (from its
+  // other end).
+  const double carriesOnCos = std::cos(labelgeo::kCarriesOnDegrees * std::acos(-1.0) / 180);
   auto CarriesOn = [&](const std::vector<size_t>& arcs, Point from, Point to, double h) {
     const double vx = to.x - from.x, vy = to.y - from.y, v = std::hypot(vx, vy);
     for (size_t a : arcs) {
@@ -228,7 +231,7 @@ std::vector<std::string> Faults(const Drawing& d, const figurelabels::SlipCircle
         const Point e = front ? pts.front() : pts.back(), o = front ? pts.back() : pts.front();
         if (std::hypot(e.x - from.x, e.y - from.y) > std::max(1.5, 0.2 * h)) continue;
         const double dx = e.x - o.x, dy = e.y - o.y, dl = std::hypot(dx, dy);
-        if (dl > 0 && (dx * vx + dy * vy) / (dl * v) > 0.906) return true;
+        if (dl > 0 && (dx * vx + dy * vy) / (dl * v) > carriesOnCos) return true;
       }
     }
     return false;

@@ -1,0 +1,179 @@
+// Whether a slip's letter, once placed, keeps clear of all a reader would
+// take for another's (a radius through it, a word beside it, a line that
+// ends or passes where another slip runs), and where it goes instead, alone,
+// the other letters kept where they stand (CViewLabels::LetterClearOfAll,
+// CViewLabels::LetterPlaceClearOfAll).
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "core/case/label_geometry.h"
+#include "core/case/view_labels.h"
+
+using namespace labelgeo;
+
+namespace {
+// How far a letter's line starts from every other slip, and passes them
+// past its first quarter letter, in text heights: from nearer, the line
+// reads as the other's too.
+constexpr double kLineStartApart = 0.15;
+constexpr double kLinePassesApart = 0.1;
+// How much of a letter a line runs from its start before it passes no
+// other slip: where two ends stand close, it leaves between them.
+constexpr double kLineFreeFrom = 0.25;
+// How near its slip, in text heights, a letter placed again stands without
+// a line: nearer than the others stand (a picture's letters are laid out
+// in its own fonts, their glyphs a little off their cells), and seven
+// tenths as far from it as from any other at most.
+constexpr double kMovedReach = 1.0;
+// The points along its slip a letter's line is looked for from besides its
+// end.
+constexpr int kAlongPoints = 3;
+
+// The squared distance from point p to segment a-b.
+double SquaredToSegment(double px, double py, double ax, double ay, double bx, double by) {
+  const double dx = bx - ax, dy = by - ay, l = dx * dx + dy * dy;
+  double t = l > 0 ? ((px - ax) * dx + (py - ay) * dy) / l : 0;
+  t = std::clamp(t, 0.0, 1.0);
+  const double x = ax + t * dx - px, y = ay + t * dy - py;
+  return x * x + y * y;
+}
+
+// The squared distance from segment a-b (down the page) to the polyline
+// (device points as drawn): 0 where they cross.
+double SquaredSegmentToLine(double ax, double ay, double bx, double by, const std::vector<CPoint>& line, int sign) {
+  double best = std::numeric_limits<double>::max();
+  for (size_t i = 0; i + 1 < line.size(); ++i) {
+    const double cx = line[i].x, cy = static_cast<double>(line[i].y) * sign;
+    const double dx = line[i + 1].x, dy = static_cast<double>(line[i + 1].y) * sign;
+    const double d1 = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+    const double d2 = (bx - ax) * (dy - ay) - (by - ay) * (dx - ax);
+    const double d3 = (dx - cx) * (ay - cy) - (dy - cy) * (ax - cx);
+    const double d4 = (dx - cx) * (by - cy) - (dy - cy) * (bx - cx);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return 0;
+    best = std::min({best, SquaredToSegment(ax, ay, cx, cy, dx, dy), SquaredToSegment(bx, by, cx, cy, dx, dy),
+                     SquaredToSegment(cx, cy, ax, ay, bx, by), SquaredToSegment(dx, dy, ax, ay, bx, by)});
+  }
+  return best;
+}
+}  // namespace
+
+bool CViewLabels::LetterClearOfAll(const LabelBox& c, int sign, const std::vector<const std::vector<CPoint>*>& others,
+                                   const std::vector<CPoint>& centres, const CPoint* start, double wordGap) const {
+  const double height = c.bottom - c.top;
+  // The words written before the letters; in a drawing that places its
+  // letters ahead, those that give way to them left out.
+  const size_t words = std::min(m_lettersFrom, m_boxes.size());
+  for (size_t k = 0; k < words; ++k) {
+    const Written& w = m_written[k];
+    if (w.letter || (m_lettersAhead && w.soft)) continue;
+    if (SquaredToBounds(c, m_boxes[k]) < wordGap * wordGap) return false;
+  }
+  if (start != nullptr) {
+    const double sx = start->x, sy = static_cast<double>(start->y) * sign;
+    const double apart = kLineStartApart * height;
+    for (const std::vector<CPoint>* other : others)
+      if (!other->empty() && SquaredPointToLine(sx, sy, *other, sign) < apart * apart) return false;
+    const CPoint to = LeaderEnd(c, sx, sy);
+    const double length = std::hypot(to.x - sx, to.y - sy), from = kLineFreeFrom * height;
+    if (length > from) {
+      const double t = from / length, px = sx + (to.x - sx) * t, py = sy + (to.y - sy) * t;
+      const double passes = kLinePassesApart * height;
+      for (const std::vector<CPoint>* other : others)
+        if (!other->empty() && SquaredSegmentToLine(px, py, to.x, to.y, *other, sign) < passes * passes) return false;
+    }
+  }
+  // No slip's radius (a segment from one of the centres) through the box.
+  if (centres.empty()) return true;
+  return !AnyNear(c, sign, [&](uint32_t l, uint32_t i) {
+    const CPoint& a = m_lines[l][i];
+    const CPoint& z = m_lines[l][i + 1];
+    if (!AtOneOf(a, centres) && !AtOneOf(z, centres)) return false;
+    return SegmentCrossesBox(a.x, static_cast<double>(a.y) * sign, z.x, static_cast<double>(z.y) * sign, c);
+  });
+}
+
+bool CViewLabels::LetterPlaceClearOfAll(const LabelBox& asked, int sign, const ViewSlipLetter& letter, CPoint end,
+                                        const std::vector<const std::vector<CPoint>*>& others,
+                                        const std::vector<CPoint>& centres, LabelBox& box, bool& leader,
+                                        CPoint& start) const {
+  const std::vector<CPoint>& own = letter.arc;
+  if (own.empty()) return false;
+  const int height = asked.bottom - asked.top, width = asked.right - asked.left;
+  const int gap = std::max(1, (height + 2) / 4) + LetterSlack(height);
+  // By its slip, about its end first and then anywhere along it: the place
+  // that reads the most clearly as its own, of those the nearest the end.
+  for (const bool along : {false, true}) {
+    const std::vector<LetterPlace> places = LetterPlaces(asked, sign, letter, end, others, centres, along);
+    const LetterPlace* best = nullptr;
+    for (const LetterPlace& p : places) {
+      if (!p.full || p.level > 0) continue;
+      if (best != nullptr && (p.level > best->level || (p.level == best->level && p.d >= best->d))) continue;
+      const LabelBox& c = p.box;
+      if (BesideNumber(c) || OnLeader(c, gap) || Covers(c, m_boxes, gap, LabelsKeptOff(!m_lettersAhead))) continue;
+      double ratio = 0;
+      if (!OwnSlips(c, sign, own, others, ratio, kMovedReach)) continue;
+      if (!LetterClearOfAll(c, sign, others, centres, nullptr, height)) continue;
+      best = &p;
+    }
+    if (best != nullptr) {
+      box = best->box;
+      leader = false;
+      return true;
+    }
+  }
+  // Joined by a line: from its end, then from a few points along its slip
+  // (from the middle outwards), each the nearest box about it.
+  const LineRuns runs = MakeLineRuns(own, sign);
+  const int step = std::max(1, height / 8);
+  const int reach = static_cast<int>(std::ceil((kLetterLineReach * height + std::max(width, height)) / step));
+  const std::vector<std::pair<int, int>>& rings = RingOffsets(reach);
+  const double apart = kLineStartApart * height;
+  auto about = [&](CPoint from) {
+    const double fx = from.x, fy = static_cast<double>(from.y) * sign;
+    // A start as near another slip as that is none: its boxes are not
+    // looked at.
+    bool endFree = true;
+    for (const std::vector<CPoint>* other : others)
+      if (!other->empty() && SquaredPointToLine(fx, fy, *other, sign) < apart * apart) endFree = false;
+    const LabelBox centred{static_cast<int>(std::lround(fx - width / 2.0)),
+                           static_cast<int>(std::lround(fx - width / 2.0)) + width,
+                           static_cast<int>(std::lround(fy - height / 2.0)),
+                           static_cast<int>(std::lround(fy - height / 2.0)) + height};
+    for (const bool atEnd : {true, false}) {
+      if (atEnd && !endFree) continue;
+      for (const std::pair<int, int>& ring : rings) {
+        const LabelBox c = Moved(centred, ring.first, ring.second, step);
+        CPoint s;
+        if (!LetterLeaderClear(c, from, sign, own, others, centres, true, atEnd, s, nullptr, &runs)) continue;
+        if (!LetterClearOfAll(c, sign, others, centres, &s, height)) continue;
+        box = c;
+        start = s;
+        return true;
+      }
+    }
+    return false;
+  };
+  if (about(end)) {
+    leader = true;
+    return true;
+  }
+  if (own.size() < 3) return false;
+  std::vector<double> along(own.size(), 0);
+  for (size_t i = 1; i < own.size(); ++i)
+    along[i] = along[i - 1] + std::hypot(own[i].x - own[i - 1].x, own[i].y - own[i - 1].y);
+  const int points = std::min(kAlongPoints, static_cast<int>(along.back() / (2.0 * height)) - 1);
+  for (int m = 0; m < points; ++m) {
+    const int q = (m % 2 ? -1 : 1) * ((m + 1) / 2);
+    const double at = along.back() * (0.5 + q / (points + 1.0));
+    const size_t i = static_cast<size_t>(std::lower_bound(along.begin(), along.end(), at) - along.begin());
+    if (i < own.size() && about(own[i])) {
+      leader = true;
+      return true;
+    }
+  }
+  return false;
+}
