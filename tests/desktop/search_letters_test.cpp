@@ -14,11 +14,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <filesystem>
-#include <iterator>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/document/talusk_doc.h"
@@ -37,12 +34,12 @@
 #include "tests/desktop/figure_labels.h"
 #include "tests/desktop/picture_labels.h"
 #include "tests/desktop/qt_env.h"
+#include "tests/desktop/registered_slips.h"
 #include "tests/desktop/slip_letters.h"
 #include "tests/support/cut_section.h"
 
 namespace search_letters_test {
 
-using figurelabels::SlipCircle;
 using figurelabels::SlipCircles;
 
 std::string Folder() {
@@ -147,40 +144,6 @@ void ExpectBothMedia(CStageManage& manage, CCase* c, const SlipCircles& circles,
   EXPECT_EQ(letters, 6) << "three letters in each medium";
 }
 
-// The example's ground at x: its crest at 20 m, the upper face to the berm
-// at 12 m, the lower face to the level ground at 4 m.
-double ExampleGroundY(double x) {
-  static const std::pair<double, double> ground[] = {{0, 20}, {15, 20}, {27, 12}, {29, 12}, {41, 4}, {70, 4}};
-  for (size_t i = 0; i + 1 < std::size(ground); ++i)
-    if (x >= ground[i].first && x <= ground[i + 1].first)
-      return ground[i].second + (x - ground[i].first) / (ground[i + 1].first - ground[i].first) *
-                                    (ground[i + 1].second - ground[i].second);
-  return ground[std::size(ground) - 1].second;
-}
-
-// The registered arc of a circle: from where it enters the ground (the
-// example's unless told) to where it leaves, through its lowest point; null
-// when it does not cut the ground twice.
-CSpSuberi* ArcOf(const SlipCircle& c, double (*groundY)(double) = ExampleGroundY) {
-  auto below = [&](double x) { return c.y - std::sqrt(std::max(0.0, c.r * c.r - (x - c.x) * (x - c.x))); };
-  std::vector<double> crossings;
-  constexpr int kSteps = 4000;
-  for (int i = 0; i < kSteps; ++i) {
-    const double a = c.x - c.r + 2 * c.r * i / kSteps, b = c.x - c.r + 2 * c.r * (i + 1) / kSteps;
-    const double fa = below(a) - groundY(a), fb = below(b) - groundY(b);
-    if ((fa > 0) != (fb > 0)) crossings.push_back(a + (b - a) * fa / (fa - fb));
-  }
-  if (crossings.size() != 2) return nullptr;
-  auto* s = new CSpSuberi;
-  const double mid = (crossings[0] + crossings[1]) / 2;
-  s->Add(crossings[0], below(crossings[0]));
-  s->Add(mid, below(mid));
-  s->Add(crossings[1], below(crossings[1]));
-  s->SetStyle(0, SUBERI_ARC_3P);
-  s->SetOR(c.x, c.y, c.r);
-  return s;
-}
-
 TEST(SearchLetters, OffTheSearchAndAtTheirArcsWhereTheCentresStandOnTheCrest) {
   plat::ScopedHeadlessUi ui;
   // Centres 3 m apart from 6 to 18 m across, the lowest row on the crest.
@@ -191,12 +154,8 @@ TEST(SearchLetters, OffTheSearchAndAtTheirArcsWhereTheCentresStandOnTheCrest) {
   // apart and leaving the face at one point, registered as A, B and C.
   CStg1Engine* stg1 = s.c->GetStg1EnginePtr();
   stg1->SetRepeat(1);
-  const SlipCircle circles[] = {{19.20, 29.15, 15.25}, {20.95, 27.05, 12.61}, {22.70, 24.95, 10.01}};
-  for (int k = 0; k < 3; ++k) {
-    CSpSuberi* arc = ArcOf(circles[k], cut_section::GroundY);
-    ASSERT_NE(arc, nullptr) << "circle " << k << " does not cut the ground twice";
-    s.c->SetSuberiST1(k, arc, true);
-  }
+  const SlipCircles circles{{{19.20, 29.15, 15.25}, {20.95, 27.05, 12.61}, {22.70, 24.95, 10.01}}};
+  ASSERT_TRUE(registeredslips::Register(s.c.get(), circles, cut_section::GroundY));
   const int showABC = CSpSuberi::GetShowABC();
   CSpSuberi::SetShowABC(1);
   CStageManage manage;
@@ -228,12 +187,7 @@ TEST(SearchLetters, AtTheirArcsInPrintAndWordOnTheExample) {
   CSpSuberi::SetShowABC(1);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    if (row.circles[0].r > 0)
-      for (int k = 0; k < 3; ++k) {
-        CSpSuberi* arc = ArcOf(row.circles[static_cast<size_t>(k)]);
-        ASSERT_NE(arc, nullptr) << "circle " << k << " does not cut the ground twice";
-        c->SetSuberiST1(k, arc, true);
-      }
+    ASSERT_TRUE(registeredslips::Register(c, row.circles));
     ExpectBothMedia(*manager, c, figurelabels::RegisteredCircles(c), "example_" + std::to_string(&row - rows));
   }
   CSpSuberi::SetShowABC(showABC);

@@ -31,6 +31,7 @@
 #include "tests/desktop/figure_labels.h"
 #include "tests/desktop/picture_labels.h"
 #include "tests/desktop/qt_env.h"
+#include "tests/desktop/registered_slips.h"
 #include "tests/desktop/slip_letters.h"
 #include "tests/desktop/thin_layer_example.h"
 #include "core/case/view_labels.h"
@@ -191,30 +192,6 @@ TEST(WordPictureLabels, TheLetterRuleTellsEachFault) {
   }
 }
 
-// A registered arc of the circle as the search registers one: from where
-// it enters the ground (by default the cut's of cut_section.h) to where it
-// leaves, through its lowest point between; null when the circle does not
-// cut the ground twice.
-CSpSuberi* ArcOf(const SlipCircle& c, const std::function<double(double)>& groundY = cut_section::GroundY) {
-  auto below = [&](double x) { return c.y - std::sqrt(std::max(0.0, c.r * c.r - (x - c.x) * (x - c.x))); };
-  std::vector<double> crossings;
-  constexpr int kSteps = 4000;
-  for (int i = 0; i < kSteps; ++i) {
-    const double a = c.x - c.r + 2 * c.r * i / kSteps, b = c.x - c.r + 2 * c.r * (i + 1) / kSteps;
-    const double fa = below(a) - groundY(a), fb = below(b) - groundY(b);
-    if ((fa > 0) != (fb > 0)) crossings.push_back(a + (b - a) * fa / (fa - fb));
-  }
-  if (crossings.size() != 2) return nullptr;
-  auto* s = new CSpSuberi;
-  const double mid = (crossings[0] + crossings[1]) / 2;
-  s->Add(crossings[0], below(crossings[0]));
-  s->Add(mid, below(mid));
-  s->Add(crossings[1], below(crossings[1]));
-  s->SetStyle(0, SUBERI_ARC_3P);
-  s->SetOR(c.x, c.y, c.r);
-  return s;
-}
-
 // The letters of registered arcs on sections they are not tuned to: the
 // arcs of the stage-2 section picture (the cut of cut_section.h, its five
 // strata and its water line), one to three, meeting at one point on the
@@ -281,12 +258,8 @@ TEST(WordPictureLabels, LettersOfGeneratedArcsStandAtTheirOwnArcs) {
     cut_section::Section s;
     CCase* c = s.c.get();
     SlipCircles circles;
-    for (size_t k = 0; k < f.circles.size(); ++k) {
-      CSpSuberi* arc = ArcOf(f.circles[k]);
-      ASSERT_NE(arc, nullptr) << "circle " << k << " does not cut the ground twice";
-      c->SetSuberiST1(static_cast<int>(k), arc, true);
-      circles[k] = f.circles[k];
-    }
+    std::copy(f.circles.begin(), f.circles.end(), circles.begin());
+    ASSERT_TRUE(registeredslips::Register(c, circles, cut_section::GroundY));
     const int showABC = CSpSuberi::GetShowABC();
     CSpSuberi::SetShowABC(1);
     CStagePrintWord writer;
@@ -360,17 +333,6 @@ TEST(WordPictureLabels, LettersOfGeneratedArcsStandAtTheirOwnArcs) {
   EXPECT_EQ(letters, 3 * 6 + 2 + 1 + 4 * (2 + 3));
 }
 
-// The example's ground at x: its crest at 20 m, the upper face to the berm
-// at 12 m, the lower face to the level ground at 4 m.
-double ExampleGroundY(double x) {
-  static const std::pair<double, double> ground[] = {{0, 20}, {15, 20}, {27, 12}, {29, 12}, {41, 4}, {70, 4}};
-  for (size_t i = 0; i + 1 < std::size(ground); ++i)
-    if (x >= ground[i].first && x <= ground[i + 1].first)
-      return ground[i].second + (x - ground[i].first) / (ground[i + 1].first - ground[i].first) *
-                                    (ground[i + 1].second - ground[i].second);
-  return ground[std::size(ground) - 1].second;
-}
-
 // The example's section with its registered slips set again: the
 // example's own three (entering the crest under half a letter apart, the
 // middle one's end under the others' radii), and the circles readers
@@ -399,12 +361,7 @@ TEST(WordPictureLabels, RegisteredSlipsOfTheExampleReadAsTheirOwnInEveryMedium) 
   CSpSuberi::SetShowABC(1);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    if (row.circles[0].r > 0)
-      for (int k = 0; k < 3; ++k) {
-        CSpSuberi* arc = ArcOf(row.circles[static_cast<size_t>(k)], ExampleGroundY);
-        ASSERT_NE(arc, nullptr) << "circle " << k << " does not cut the ground twice";
-        c->SetSuberiST1(k, arc, true);
-      }
+    ASSERT_TRUE(registeredslips::Register(c, row.circles));
     const SlipCircles circles = RegisteredCircles(c);
     // The Word pictures of the stage-1 section with the search's mesh and
     // of the stage-2 arrangement with its members and facing.
@@ -522,11 +479,7 @@ TEST(WordPictureLabels, LettersOfTheReportsReadAsTheirOwnOnTheExampleAndItsThinL
     if (report.rows == Rows::kLaid && rows != Rows::kLaid) {
       ASSERT_TRUE(thinlayer::DecideFourRows(c));
     }
-    for (int k = 0; k < 3; ++k) {
-      CSpSuberi* arc = ArcOf((*report.circles)[static_cast<size_t>(k)], ExampleGroundY);
-      ASSERT_NE(arc, nullptr) << "circle " << k << " does not cut the ground twice";
-      c->SetSuberiST1(k, arc, true);
-    }
+    ASSERT_TRUE(registeredslips::Register(c, *report.circles));
     // The run works against the slips registered.
     if (report.rows == Rows::kRun && rows != Rows::kRun) {
       ASSERT_TRUE(thinlayer::DecideByTheRun(example));
