@@ -42,26 +42,31 @@ double SquaredToSegment(double px, double py, double ax, double ay, double bx, d
   return x * x + y * y;
 }
 
+// The squared distance between segments a-b and c-d (down the page): 0
+// where they cross.
+double SquaredSegments(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy) {
+  const double d1 = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+  const double d2 = (bx - ax) * (dy - ay) - (by - ay) * (dx - ax);
+  const double d3 = (dx - cx) * (ay - cy) - (dy - cy) * (ax - cx);
+  const double d4 = (dx - cx) * (by - cy) - (dy - cy) * (bx - cx);
+  if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return 0;
+  return std::min({SquaredToSegment(ax, ay, cx, cy, dx, dy), SquaredToSegment(bx, by, cx, cy, dx, dy),
+                   SquaredToSegment(cx, cy, ax, ay, bx, by), SquaredToSegment(dx, dy, ax, ay, bx, by)});
+}
+
 // The squared distance from segment a-b (down the page) to the polyline
 // (device points as drawn): 0 where they cross.
 double SquaredSegmentToLine(double ax, double ay, double bx, double by, const std::vector<CPoint>& line, int sign) {
   double best = std::numeric_limits<double>::max();
-  for (size_t i = 0; i + 1 < line.size(); ++i) {
-    const double cx = line[i].x, cy = static_cast<double>(line[i].y) * sign;
-    const double dx = line[i + 1].x, dy = static_cast<double>(line[i + 1].y) * sign;
-    const double d1 = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
-    const double d2 = (bx - ax) * (dy - ay) - (by - ay) * (dx - ax);
-    const double d3 = (dx - cx) * (ay - cy) - (dy - cy) * (ax - cx);
-    const double d4 = (dx - cx) * (by - cy) - (dy - cy) * (bx - cx);
-    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return 0;
-    best = std::min({best, SquaredToSegment(ax, ay, cx, cy, dx, dy), SquaredToSegment(bx, by, cx, cy, dx, dy),
-                     SquaredToSegment(cx, cy, ax, ay, bx, by), SquaredToSegment(dx, dy, ax, ay, bx, by)});
-  }
+  for (size_t i = 0; i + 1 < line.size(); ++i)
+    best = std::min(best, SquaredSegments(ax, ay, bx, by, line[i].x, static_cast<double>(line[i].y) * sign,
+                                          line[i + 1].x, static_cast<double>(line[i + 1].y) * sign));
   return best;
 }
 }  // namespace
 
-bool CViewLabels::LetterClearOfAll(const LabelBox& c, int sign, const std::vector<const std::vector<CPoint>*>& others,
+bool CViewLabels::LetterClearOfAll(const LabelBox& c, int sign, const std::vector<CPoint>& own,
+                                   const std::vector<const std::vector<CPoint>*>& others,
                                    const std::vector<CPoint>& centres, const CPoint* start, double wordGap) const {
   const double height = c.bottom - c.top;
   // The words written before the letters; in a drawing that places its
@@ -84,6 +89,28 @@ bool CViewLabels::LetterClearOfAll(const LabelBox& c, int sign, const std::vecto
       const double passes = kLinePassesApart * height;
       for (const std::vector<CPoint>* other : others)
         if (!other->empty() && SquaredSegmentToLine(px, py, to.x, to.y, *other, sign) < passes * passes) return false;
+      // Nor by any other line drawn (the ground, the facing and its marks
+      // drawn thicker than told) nearer than an eighth of a letter beyond
+      // the line's margin: the slips' radii but where they start, which it
+      // crosses by its start or not at all, and its own slip, which it
+      // leaves, left out.
+      const double near = std::max(1.0, (height + 2) / 8.0);
+      const LabelBox about{static_cast<int>(std::floor(std::min(px, static_cast<double>(to.x)))) - m_maxMargin - 2,
+                           static_cast<int>(std::ceil(std::max(px, static_cast<double>(to.x)))) + m_maxMargin + 2,
+                           static_cast<int>(std::floor(std::min(py, static_cast<double>(to.y)))) - m_maxMargin - 2,
+                           static_cast<int>(std::ceil(std::max(py, static_cast<double>(to.y)))) + m_maxMargin + 2};
+      size_t current = static_cast<size_t>(-1);
+      bool mine = false;
+      if (AnyNear(about, sign, [&](uint32_t l, uint32_t i) {
+            if (l != current) current = l, mine = SameLine(m_lines[l], own);
+            const CPoint& a = m_lines[l][i];
+            const CPoint& z = m_lines[l][i + 1];
+            if (mine || AtOneOf(a, centres) || AtOneOf(z, centres)) return false;
+            const double room = near + m_margins[l];
+            return SquaredSegments(px, py, to.x, to.y, a.x, static_cast<double>(a.y) * sign, z.x,
+                                   static_cast<double>(z.y) * sign) < room * room;
+          }))
+        return false;
     }
   }
   // No slip's radius (a segment from one of the centres) through the box.
@@ -116,7 +143,7 @@ bool CViewLabels::LetterPlaceClearOfAll(const LabelBox& asked, int sign, const V
       if (BesideNumber(c) || OnLeader(c, gap) || Covers(c, m_boxes, gap, LabelsKeptOff(!m_lettersAhead))) continue;
       double ratio = 0;
       if (!OwnSlips(c, sign, own, others, ratio, kMovedReach)) continue;
-      if (!LetterClearOfAll(c, sign, others, centres, nullptr, height)) continue;
+      if (!LetterClearOfAll(c, sign, own, others, centres, nullptr, height)) continue;
       best = &p;
     }
     if (best != nullptr) {
@@ -149,7 +176,7 @@ bool CViewLabels::LetterPlaceClearOfAll(const LabelBox& asked, int sign, const V
         const LabelBox c = Moved(centred, ring.first, ring.second, step);
         CPoint s;
         if (!LetterLeaderClear(c, from, sign, own, others, centres, true, atEnd, s, nullptr, &runs)) continue;
-        if (!LetterClearOfAll(c, sign, others, centres, &s, height)) continue;
+        if (!LetterClearOfAll(c, sign, own, others, centres, &s, height)) continue;
         box = c;
         start = s;
         return true;

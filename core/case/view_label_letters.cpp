@@ -756,7 +756,7 @@ void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
       const LabelBox inner{boxes[k].left + slack, boxes[k].right - slack, boxes[k].top + slack,
                            boxes[k].bottom - slack};
       const double height = boxes[k].bottom - boxes[k].top;
-      if (LetterClearOfAll(inner, sign, others[k], centres, leader[k] ? &starts[k] : nullptr, height - slack))
+      if (LetterClearOfAll(inner, sign, l.arc, others[k], centres, leader[k] ? &starts[k] : nullptr, height - slack))
         continue;
     }
     holdAllBut(k);

@@ -303,8 +303,12 @@ class CViewLabels {
   // (but those that give way to it) stands nearer than `wordGap`, and its
   // line starts 0.15 of a letter off every other slip (`others`) and passes
   // none of them within a tenth of a letter past its first quarter letter.
-  bool LetterClearOfAll(const LabelBox& box, int sign, const std::vector<const std::vector<CPoint>*>& others,
-                        const std::vector<CPoint>& centres, const CPoint* start, double wordGap) const;
+  // Past its first quarter letter the line passes no line of the drawing
+  // (but its own slip, `own`, and the radii) within an eighth of a letter
+  // beyond the line's margin.
+  bool LetterClearOfAll(const LabelBox& box, int sign, const std::vector<CPoint>& own,
+                        const std::vector<const std::vector<CPoint>*>& others, const std::vector<CPoint>& centres,
+                        const CPoint* start, double wordGap) const;
   // Where a letter placed so that it breaks that (LetterClearOfAll, a
   // letter's height off the words) goes instead, the others where they
   // stand: the place by its slip that reads as its own as WriteLetters
