@@ -29,6 +29,7 @@ constexpr double kLineFreeFrom = 0.25;
 // in its own fonts, their glyphs a little off their cells), and seven
 // tenths as far from it as from any other at most.
 constexpr double kMovedReach = 1.0;
+constexpr double kMovedNearer = 0.7;
 // The points along its slip a letter's line is looked for from besides its
 // end.
 constexpr int kAlongPoints = 3;
@@ -68,7 +69,11 @@ double SquaredSegmentToLine(double ax, double ay, double bx, double by, const st
 bool CViewLabels::LetterClearOfAll(const LabelBox& c, int sign, const std::vector<CPoint>& own,
                                    const std::vector<const std::vector<CPoint>*>& others,
                                    const std::vector<CPoint>& centres, const CPoint* start, double wordGap) const {
-  const double height = c.bottom - c.top;
+  return LetterBoxClearOfAll(c, sign, wordGap) &&
+         (start == nullptr || LetterLineClearOfAll(c, sign, own, others, centres, *start));
+}
+
+bool CViewLabels::LetterBoxClearOfAll(const LabelBox& c, int sign, double wordGap) const {
   // The words written before the letters; in a drawing that places its
   // letters ahead, those that give way to them left out.
   const size_t words = std::min(m_lettersFrom, m_boxes.size());
@@ -77,50 +82,64 @@ bool CViewLabels::LetterClearOfAll(const LabelBox& c, int sign, const std::vecto
     if (w.letter || (m_lettersAhead && w.soft)) continue;
     if (SquaredToBounds(c, m_boxes[k]) < wordGap * wordGap) return false;
   }
-  if (start != nullptr) {
-    const double sx = start->x, sy = static_cast<double>(start->y) * sign;
-    const double apart = kLineStartApart * height;
-    for (const std::vector<CPoint>* other : others)
-      if (!other->empty() && SquaredPointToLine(sx, sy, *other, sign) < apart * apart) return false;
-    const CPoint to = LeaderEnd(c, sx, sy);
-    const double length = std::hypot(to.x - sx, to.y - sy), from = kLineFreeFrom * height;
-    if (length > from) {
-      const double t = from / length, px = sx + (to.x - sx) * t, py = sy + (to.y - sy) * t;
-      const double passes = kLinePassesApart * height;
-      for (const std::vector<CPoint>* other : others)
-        if (!other->empty() && SquaredSegmentToLine(px, py, to.x, to.y, *other, sign) < passes * passes) return false;
-      // Nor by any other line drawn (the ground, the facing and its marks
-      // drawn thicker than told) nearer than an eighth of a letter beyond
-      // the line's margin: the slips' radii but where they start, which it
-      // crosses by its start or not at all, and its own slip, which it
-      // leaves, left out.
-      const double near = std::max(1.0, (height + 2) / 8.0);
-      const LabelBox about{static_cast<int>(std::floor(std::min(px, static_cast<double>(to.x)))) - m_maxMargin - 2,
-                           static_cast<int>(std::ceil(std::max(px, static_cast<double>(to.x)))) + m_maxMargin + 2,
-                           static_cast<int>(std::floor(std::min(py, static_cast<double>(to.y)))) - m_maxMargin - 2,
-                           static_cast<int>(std::ceil(std::max(py, static_cast<double>(to.y)))) + m_maxMargin + 2};
-      size_t current = static_cast<size_t>(-1);
-      bool mine = false;
-      if (AnyNear(about, sign, [&](uint32_t l, uint32_t i) {
-            if (l != current) current = l, mine = SameLine(m_lines[l], own);
-            const CPoint& a = m_lines[l][i];
-            const CPoint& z = m_lines[l][i + 1];
-            if (mine || AtOneOf(a, centres) || AtOneOf(z, centres)) return false;
-            const double room = near + m_margins[l];
-            return SquaredSegments(px, py, to.x, to.y, a.x, static_cast<double>(a.y) * sign, z.x,
-                                   static_cast<double>(z.y) * sign) < room * room;
-          }))
-        return false;
-    }
+  // No slip's radius through the box.
+  for (const auto& [a, z] : m_letterRadii)
+    if (SegmentCrossesBox(a.x, static_cast<double>(a.y) * sign, z.x, static_cast<double>(z.y) * sign, c)) return false;
+  return true;
+}
+
+void CViewLabels::FindLetterRadii(const std::vector<CPoint>& centres) {
+  m_letterRadii.clear();
+  if (centres.empty()) return;
+  // Told as a slip's end, its centre and its other end, or drawn a radius
+  // at a time.
+  for (const std::vector<CPoint>& line : m_lines) {
+    if (line.size() > 3) continue;
+    for (size_t i = 0; i + 1 < line.size(); ++i)
+      if (AtOneOf(line[i], centres) || AtOneOf(line[i + 1], centres)) m_letterRadii.emplace_back(line[i], line[i + 1]);
   }
-  // No slip's radius (a segment from one of the centres) through the box.
-  if (centres.empty()) return true;
-  return !AnyNear(c, sign, [&](uint32_t l, uint32_t i) {
-    const CPoint& a = m_lines[l][i];
-    const CPoint& z = m_lines[l][i + 1];
-    if (!AtOneOf(a, centres) && !AtOneOf(z, centres)) return false;
-    return SegmentCrossesBox(a.x, static_cast<double>(a.y) * sign, z.x, static_cast<double>(z.y) * sign, c);
-  });
+}
+
+bool CViewLabels::LetterLineClearOfAll(const LabelBox& c, int sign, const std::vector<CPoint>& own,
+                                       const std::vector<const std::vector<CPoint>*>& others,
+                                       const std::vector<CPoint>& centres, CPoint start) const {
+  const double height = c.bottom - c.top;
+  const double sx = start.x, sy = static_cast<double>(start.y) * sign;
+  const double apart = kLineStartApart * height;
+  for (const std::vector<CPoint>* other : others)
+    if (!other->empty() && SquaredPointToLine(sx, sy, *other, sign) < apart * apart) return false;
+  const CPoint to = LeaderEnd(c, sx, sy);
+  const double length = std::hypot(to.x - sx, to.y - sy), from = kLineFreeFrom * height;
+  if (length > from) {
+    const double t = from / length, px = sx + (to.x - sx) * t, py = sy + (to.y - sy) * t;
+    const double passes = kLinePassesApart * height;
+    for (const std::vector<CPoint>* other : others)
+      if (!other->empty() && SquaredSegmentToLine(px, py, to.x, to.y, *other, sign) < passes * passes) return false;
+    // Nor by any other line drawn (the ground, the facing and its marks
+    // drawn thicker than told) nearer than an eighth of a letter beyond
+    // the line's margin: the slips' radii but where they start, which it
+    // crosses by its start or not at all, and its own slip, which it
+    // leaves, left out.
+    const double near = std::max(1.0, (height + 2) / 8.0);
+    const LabelBox about{static_cast<int>(std::floor(std::min(px, static_cast<double>(to.x)))) - m_maxMargin - 2,
+                         static_cast<int>(std::ceil(std::max(px, static_cast<double>(to.x)))) + m_maxMargin + 2,
+                         static_cast<int>(std::floor(std::min(py, static_cast<double>(to.y)))) - m_maxMargin - 2,
+                         static_cast<int>(std::ceil(std::max(py, static_cast<double>(to.y)))) + m_maxMargin + 2};
+    size_t current = static_cast<size_t>(-1);
+    bool mine = false;
+    if (AnyNear(about, sign, [&](uint32_t l, uint32_t i) {
+          const CPoint& a = m_lines[l][i];
+          const CPoint& z = m_lines[l][i + 1];
+          const double room = near + m_margins[l];
+          if (SquaredSegments(px, py, to.x, to.y, a.x, static_cast<double>(a.y) * sign, z.x,
+                              static_cast<double>(z.y) * sign) >= room * room)
+            return false;
+          if (l != current) current = l, mine = SameLine(m_lines[l], own);
+          return !mine && !AtOneOf(a, centres) && !AtOneOf(z, centres);
+        }))
+      return false;
+  }
+  return true;
 }
 
 bool CViewLabels::LetterPlaceClearOfAll(const LabelBox& asked, int sign, const ViewSlipLetter& letter, CPoint end,
@@ -131,19 +150,20 @@ bool CViewLabels::LetterPlaceClearOfAll(const LabelBox& asked, int sign, const V
   if (own.empty()) return false;
   const int height = asked.bottom - asked.top, width = asked.right - asked.left;
   const int gap = std::max(1, (height + 2) / 4) + LetterSlack(height);
-  // By its slip, about its end first and then anywhere along it: the place
-  // that reads the most clearly as its own, of those the nearest the end.
-  for (const bool along : {false, true}) {
-    const std::vector<LetterPlace> places = LetterPlaces(asked, sign, letter, end, others, centres, along);
+  // By its slip about its end: of the places WriteLetters looked at there,
+  // the one that reads the most clearly as its own, of those the nearest
+  // the end.
+  auto keepsOff = [&](const LabelBox& c) {
+    return !BesideNumber(c) && !OnLeader(c, gap) && !Covers(c, m_boxes, gap, LabelsKeptOff(!m_lettersAhead)) &&
+           LetterBoxClearOfAll(c, sign, height);
+  };
+  {
+    const std::vector<LetterPlace>& places = LetterPlaces(asked, sign, letter, end, others, centres, false);
     const LetterPlace* best = nullptr;
     for (const LetterPlace& p : places) {
-      if (!p.full || p.level > 0) continue;
-      if (best != nullptr && (p.level > best->level || (p.level == best->level && p.d >= best->d))) continue;
-      const LabelBox& c = p.box;
-      if (BesideNumber(c) || OnLeader(c, gap) || Covers(c, m_boxes, gap, LabelsKeptOff(!m_lettersAhead))) continue;
+      if (!p.full || p.level > 0 || (best != nullptr && p.d >= best->d)) continue;
       double ratio = 0;
-      if (!OwnSlips(c, sign, own, others, ratio, kMovedReach)) continue;
-      if (!LetterClearOfAll(c, sign, own, others, centres, nullptr, height)) continue;
+      if (!OwnSlips(p.box, sign, own, others, ratio, kMovedReach) || !keepsOff(p.box)) continue;
       best = &p;
     }
     if (best != nullptr) {
@@ -152,31 +172,82 @@ bool CViewLabels::LetterPlaceClearOfAll(const LabelBox& asked, int sign, const V
       return true;
     }
   }
+  // Anywhere along it: a box every third of a letter over the room within
+  // reach of it, the one nearest the end.
+  {
+    const LabelBox b = Bounds(own, sign);
+    const int grow = static_cast<int>(std::ceil(kMovedReach * height)) + height;
+    const int by = std::max(2, height / 3);
+    const double ex = end.x, ey = static_cast<double>(end.y) * sign;
+    SlipRuns slipRuns;
+    double nearest = std::numeric_limits<double>::max();
+    for (int y = b.top - grow; y <= b.bottom + grow; y += by)
+      for (int x = b.left - grow; x <= b.right + grow; x += by) {
+        const LabelBox c{x, x + width, y, y + height};
+        const double mx = (c.left + c.right) / 2.0 - ex, my = (c.top + c.bottom) / 2.0 - ey;
+        const double d = mx * mx + my * my;
+        if (d >= nearest) continue;
+        double ratio = 0;
+        if (!OwnSlips(c, sign, own, others, ratio, kMovedReach, &slipRuns) || ratio > kMovedNearer) continue;
+        if (OverArea(c, sign) || Crossed(c, sign, gap, &own, true, &centres) || !keepsOff(c)) continue;
+        nearest = d;
+        box = c;
+      }
+    if (nearest < std::numeric_limits<double>::max()) {
+      leader = false;
+      return true;
+    }
+  }
   // Joined by a line: from its end, then from a few points along its slip
   // (from the middle outwards), each the nearest box about it.
+  // The boxes a quarter letter apart (a letter placed alone looks over a
+  // wider room than the letters placed together do).
   const LineRuns runs = MakeLineRuns(own, sign);
-  const int step = std::max(1, height / 8);
+  const int step = std::max(1, height / 4);
   const int reach = static_cast<int>(std::ceil((kLetterLineReach * height + std::max(width, height)) / step));
   const std::vector<std::pair<int, int>>& rings = RingOffsets(reach);
   const double apart = kLineStartApart * height;
+  // Whether a line may start there (down the page), as far from the others
+  // as it starts (the others' segments in runs, those found nearest the
+  // start asked before looked at first).
+  std::vector<LineRuns> otherRuns;
+  for (const std::vector<CPoint>* other : others)
+    if (!other->empty()) otherRuns.push_back(MakeLineRuns(*other, sign));
+  std::vector<size_t> otherHints(otherRuns.size(), 0);
+  auto free = [&](double x, double y) {
+    for (size_t j = 0; j < otherRuns.size(); ++j)
+      if (SquaredPointToLine(x, y, otherRuns[j], otherHints[j]) < apart * apart) return false;
+    return true;
+  };
+  size_t ownHint = 0;
   auto about = [&](CPoint from) {
     const double fx = from.x, fy = static_cast<double>(from.y) * sign;
     // A start as near another slip as that is none: its boxes are not
     // looked at.
-    bool endFree = true;
-    for (const std::vector<CPoint>* other : others)
-      if (!other->empty() && SquaredPointToLine(fx, fy, *other, sign) < apart * apart) endFree = false;
+    const bool endFree = free(fx, fy);
     const LabelBox centred{static_cast<int>(std::lround(fx - width / 2.0)),
                            static_cast<int>(std::lround(fx - width / 2.0)) + width,
                            static_cast<int>(std::lround(fy - height / 2.0)),
                            static_cast<int>(std::lround(fy - height / 2.0)) + height};
+    // What the box keeps off alone, asked once for both starts.
+    std::vector<signed char> clear(rings.size(), 0);
     for (const bool atEnd : {true, false}) {
       if (atEnd && !endFree) continue;
-      for (const std::pair<int, int>& ring : rings) {
-        const LabelBox c = Moved(centred, ring.first, ring.second, step);
+      for (size_t n = 0; n < rings.size(); ++n) {
+        const LabelBox c = Moved(centred, rings[n].first, rings[n].second, step);
+        const double d = SquaredToPoint(c, fx, fy), longest = kLetterLineReach * height + std::max(width, height);
+        if (atEnd && d > longest * longest) continue;
+        if (clear[n] == 0) clear[n] = LetterBoxClearOfAll(c, sign, height) ? 1 : -1;
+        if (clear[n] < 0) continue;
+        if (!atEnd) {
+          // From the point of its slip nearest the box.
+          double sx = 0, sy = 0;
+          SquaredPointToLine((c.left + c.right) / 2.0, (c.top + c.bottom) / 2.0, runs, ownHint, &sx, &sy);
+          if (!free(std::round(sx), std::round(sy))) continue;
+        }
         CPoint s;
         if (!LetterLeaderClear(c, from, sign, own, others, centres, true, atEnd, s, nullptr, &runs)) continue;
-        if (!LetterClearOfAll(c, sign, own, others, centres, &s, height)) continue;
+        if (!LetterLineClearOfAll(c, sign, own, others, centres, s)) continue;
         box = c;
         start = s;
         return true;

@@ -746,6 +746,7 @@ void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
       m_leaders.push_back({starts[k], CPoint(to.x, to.y * sign)});
     }
   };
+  FindLetterRadii(centres);
   for (size_t k : open) {
     const ViewSlipLetter& l = letters[k];
     if (l.arc.empty() || l.besidePrevious) continue;

@@ -298,17 +298,28 @@ class CViewLabels {
                          const labelgeo::LineRuns* ownRuns = nullptr) const;
   // Whether a slip's letter placed at the box (`start`: where its line
   // starts on its slip, for one joined by a line) keeps clear of all a
-  // reader would take for another's: no slip's radius (a segment from one
-  // of `centres`) runs through the box, no word written before the letters
-  // (but those that give way to it) stands nearer than `wordGap`, and its
-  // line starts 0.15 of a letter off every other slip (`others`) and passes
-  // none of them within a tenth of a letter past its first quarter letter.
-  // Past its first quarter letter the line passes no line of the drawing
-  // (but its own slip, `own`, and the radii) within an eighth of a letter
-  // beyond the line's margin.
+  // reader would take for another's: no slip's radius (FindLetterRadii)
+  // runs through the box, no word written before the letters (but those
+  // that give way to it) stands nearer than `wordGap`, and its line starts
+  // 0.15 of a letter off every other slip (`others`) and, past its first
+  // quarter letter, passes none of them within a tenth of a letter and no
+  // other line of the drawing (but its own slip, `own`, and the radii,
+  // segments from one of `centres`) within an eighth of a letter beyond
+  // the line's margin.
   bool LetterClearOfAll(const LabelBox& box, int sign, const std::vector<CPoint>& own,
                         const std::vector<const std::vector<CPoint>*>& others, const std::vector<CPoint>& centres,
                         const CPoint* start, double wordGap) const;
+  // The two halves of it: what the box keeps off, and what the line from
+  // `start` does.
+  bool LetterBoxClearOfAll(const LabelBox& box, int sign, double wordGap) const;
+  // The slips' radii among the lines (the segments from one of the
+  // centres), for the letters to keep off: found once the letters are
+  // placed.
+  void FindLetterRadii(const std::vector<CPoint>& centres);
+  std::vector<std::pair<CPoint, CPoint>> m_letterRadii;
+  bool LetterLineClearOfAll(const LabelBox& box, int sign, const std::vector<CPoint>& own,
+                            const std::vector<const std::vector<CPoint>*>& others, const std::vector<CPoint>& centres,
+                            CPoint start) const;
   // Where a letter placed so that it breaks that (LetterClearOfAll, a
   // letter's height off the words) goes instead, the others where they
   // stand: the place by its slip that reads as its own as WriteLetters
