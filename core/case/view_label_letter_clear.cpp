@@ -173,8 +173,10 @@ bool CViewLabels::LetterPlaceClearOfAll(const LabelBox& asked, int sign, const V
     }
   }
   // Anywhere along it: a box every third of a letter over the room within
-  // reach of it, the one nearest the end.
-  {
+  // reach of it, the one nearest the end. (Not in a small picture that
+  // places its letters ahead: its letters stand larger against the section
+  // than its glyphs are told apart by away from the ends.)
+  if (!m_lettersAhead) {
     const LabelBox b = Bounds(own, sign);
     const int grow = static_cast<int>(std::ceil(kMovedReach * height)) + height;
     const int by = std::max(2, height / 3);

@@ -348,8 +348,9 @@ TEST(WordFigureFrames, StrataNamesOfTheExampleAreClearOfItsLines) {
 
 // The letters A, B and C of the registered slips in the comparison's Type 1
 // picture of the example, on paper and in the dialog: each stands next to
-// its own arc (within two letter heights of a point of it; the arcs of the
-// three slips are drawn in that order, each right before the letters), and
+// its own arc (within two letter heights of a point of it, or joined to it
+// by a line and within three and a fifth; the arcs of the three slips are
+// drawn in that order, each right before the letters), and
 // no line or arc of the picture runs through a letter or a stratum name.
 TEST(WordFigureFrames, ComparisonSlipLettersStandAtTheirOwnArcs) {
   plat::qt::Backend backend{desktop_test::ExampleApp::argc, desktop_test::ExampleApp::argv};
@@ -393,7 +394,10 @@ TEST(WordFigureFrames, ComparisonSlipLettersStandAtTheirOwnArcs) {
     const int sign = p.paper ? -1 : 1;
     std::vector<DrawOp> arcs;
     std::vector<DrawOp> letters;
+    std::vector<std::pair<CPoint, CPoint>> red;  // the red lines drawn, turned down the page
     for (const DrawOp& op : dc.Ops()) {
+      if (op.kind == DrawOp::Kind::Line && op.pen.color == RGB(255, 0, 0) && op.pts.size() == 2)
+        red.emplace_back(CPoint(op.pts[0].x, op.pts[0].y * sign), CPoint(op.pts[1].x, op.pts[1].y * sign));
       if (op.kind == DrawOp::Kind::Arc && op.pen.color == RGB(255, 0, 0) && letters.empty()) arcs.push_back(op);
       if (op.kind == DrawOp::Kind::Text && op.color == RGB(255, 0, 0) &&
           (op.text == "A" || op.text == "B" || op.text == "C"))
@@ -408,13 +412,22 @@ TEST(WordFigureFrames, ComparisonSlipLettersStandAtTheirOwnArcs) {
       turned.pts.front().y *= sign;
       const CRect box = TextBox(turned);
       const std::vector<CPoint> arc = ArcPoints(arcs[arcs.size() - 3 + k], p.paper);
-      double nearest = 1e9;
-      for (const CPoint& q : arc) {
+      auto toBox = [&](const CPoint& q) {
         const double dx = std::max({0, box.left - q.x, q.x - box.right});
         const double dy = std::max({0, box.top - q.y, q.y - box.bottom});
-        nearest = std::min(nearest, std::hypot(dx, dy));
-      }
-      EXPECT_LE(nearest, 2.0 * box.Height())
+        return std::hypot(dx, dy);
+      };
+      double nearest = 1e9;
+      for (const CPoint& q : arc) nearest = std::min(nearest, toBox(q));
+      // A letter joined to its arc by a line stands as far as the line
+      // reaches (three heights and a fifth).
+      bool joined = false;
+      auto onArc = [&](const CPoint& p) {
+        return std::any_of(arc.begin(), arc.end(), [&](const CPoint& q) { return std::hypot(q.x - p.x, q.y - p.y) <= 3; });
+      };
+      for (const auto& [a, b] : red)
+        if ((toBox(b) <= 0.5 * box.Height() && onArc(a)) || (toBox(a) <= 0.5 * box.Height() && onArc(b))) joined = true;
+      EXPECT_LE(nearest, (joined ? 3.2 : 2.0) * box.Height())
           << letter.text.str() << " at " << box.left << "," << box.top << ", its arc from " << arc.front().x << ","
           << arc.front().y << " to " << arc.back().x << "," << arc.back().y;
     }
