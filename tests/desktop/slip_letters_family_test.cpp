@@ -235,10 +235,10 @@ const Size kSizes[] = {
     {Size::kWorkbook, "comparison workbook case picture 459 x 312", 2, nullptr, CRect(0, 0, 459, 312)},
 };
 
-// The faults of the letters of the section drawn at the size, and how many
-// letters it wrote.
+// The faults of the letters of the section drawn at the size by the rule,
+// and how many letters it wrote.
 std::vector<std::string> FaultsAt(gensection::FamilyCase& f, const Size& size, const figurelabels::SlipCircles& circles,
-                                  int* letters, CBitmap* shown) {
+                                  sliplabels::Rule rule, int* letters, CBitmap* shown) {
   CCase* c = f.get();
   auto count = [&](const std::vector<DrawOp>& ops) {
     *letters += static_cast<int>(std::count_if(ops.begin(), ops.end(), figurelabels::IsSlipLetter));
@@ -266,7 +266,7 @@ std::vector<std::string> FaultsAt(gensection::FamilyCase& f, const Size& size, c
       f.manage.SetStage(2);
       if (picture) *picture = dc.Bitmap();
       count(dc.Ops());
-      return figurelabels::SlipLetterFaults(dc, circles, sliplabels::AwaitingPlacement());
+      return figurelabels::SlipLetterFaults(dc, circles, rule);
     }
     case Size::kPrint: {
       CRecordingDC dc;
@@ -274,7 +274,7 @@ std::vector<std::string> FaultsAt(gensection::FamilyCase& f, const Size& size, c
       dc.SetPrinting(true);
       f.manage.GetStageObject(size.stage)->DrawPrintFrame(&dc, c->GetViewInf(), size.figure, size.rect);
       count(dc.Ops());
-      return sliplabels::RecordingFaults(dc.Ops(), true, circles, sliplabels::AwaitingPlacement());
+      return sliplabels::RecordingFaults(dc.Ops(), true, circles, rule);
     }
     case Size::kWord: {
       CStagePrintWord writer;
@@ -285,7 +285,7 @@ std::vector<std::string> FaultsAt(gensection::FamilyCase& f, const Size& size, c
       if (!picture.made || !picture.drawing) return {"no picture drawn"};
       if (shown) *shown = picture.picture;
       count(picture.drawing->Ops());
-      return figurelabels::SlipLetterFaults(*picture.drawing, circles, sliplabels::AwaitingPlacement());
+      return figurelabels::SlipLetterFaults(*picture.drawing, circles, rule);
     }
     case Size::kComparePrint: {
       CRecordingDC dc;
@@ -299,7 +299,7 @@ std::vector<std::string> FaultsAt(gensection::FamilyCase& f, const Size& size, c
         compare::DrawCaseTo(&dc, size.rect, c, nullptr, margin, 1, 0, true);
       }
       count(dc.Ops());
-      return sliplabels::RecordingFaults(dc.Ops(), true, circles, sliplabels::AwaitingPlacement());
+      return sliplabels::RecordingFaults(dc.Ops(), true, circles, rule);
     }
     case Size::kWorkbook: {
       figurelabels::RecordingDesktop desktop;
@@ -315,7 +315,7 @@ std::vector<std::string> FaultsAt(gensection::FamilyCase& f, const Size& size, c
         return {"the case picture is " + std::to_string(picture.GetDeviceCaps(HORZRES)) + " pixels wide"};
       if (shown) *shown = picture.Bitmap();
       count(picture.Ops());
-      return figurelabels::SlipLetterFaults(picture, circles, sliplabels::AwaitingPlacement());
+      return figurelabels::SlipLetterFaults(picture, circles, rule);
     }
   }
   return {};
@@ -325,9 +325,10 @@ std::vector<std::string> FaultsAt(gensection::FamilyCase& f, const Size& size, c
 // checks hold today (tests/desktop/slip_letters.h, AwaitingPlacement) does
 // not hold, at the sizes named (the start of a size's name): a fault there
 // is told, not failed, and a drawing so marked and found clear is told too.
-// With the whole rule (the line's end 0.15 of a height clear of the other
-// arcs, the glyph crossed by no radius, a height off every word) most of the
-// family's drawings fail as yet; kFullRuleEverywhere turns it on here too.
+// The drawings not named in kNotYetWhole are held to the whole rule (the
+// line's end 0.15 of a height clear of the other arcs, the glyph crossed by
+// no radius, a height off every word); kFullRuleEverywhere holds every
+// drawing to it.
 struct Known {
   const char* section;  // its id
   std::vector<const char*> sizes;
@@ -342,13 +343,41 @@ const Known kKnown[] = {
     {"BothEndsTogetherOverAThinLayer",
      {"window 640", "printed 画面表示第１常時", "printed 画面表示第２常時 (", "Word DANMEN_ISOLINE_N"}},
 };
-bool IsKnown(const Section& s, const Size& size) {
-  return std::any_of(std::begin(kKnown), std::end(kKnown), [&](const Known& k) {
+// Whether the table names the section at the size (by the start of the
+// size's name).
+template <size_t N>
+bool Listed(const Known (&table)[N], const Section& s, const Size& size) {
+  return std::any_of(std::begin(table), std::end(table), [&](const Known& k) {
     return std::string(k.section) == s.id && std::any_of(k.sizes.begin(), k.sizes.end(), [&](const char* start) {
              return std::string(size.name).rfind(start, 0) == 0;
            });
   });
 }
+
+// The drawings whose letters do not yet meet the whole rule (a radius
+// across a letter, a word within a letter's height of it, a letter nearer
+// another's arc with no line, mostly where the three ends stand within a
+// letter of each other): held to the rule the checks hold today. Every
+// other drawing of the family is held to the whole rule.
+const Known kNotYetWhole[] = {
+    {"EntriesTogetherAtTheCrestUnderALoad", {"comparison print frame"}},
+    {"EntriesHalfAMetreApartOverAThinLayer", {"comparison print frame"}},
+    {"SteepEntriesAMetreApartCrossingUnderThem", {"comparison"}},
+    {"TwoSlopesEntriesAMetreApartOverAThinLayer", {"comparison print frame"}},
+    {"WideTwoSlopesEntriesCrossingUnderThem", {"comparison print frame"}},
+    {"WideGentleSlopeExitsTogetherAtTheToe",
+     {"window 1200 x 800 at stage 2", "printed 画面表示第１常時", "printed 画面表示第２常時", "comparison print 900"}},
+    {"BothEndsCloseAtTheCrestAndTheToe",
+     {"printed 画面表示第２常時配置後", "Word DANMEN_ARRANGE", "Word design flow", "comparison"}},
+    {"EntriesTogetherExitsByTheBermCrossing",
+     {"window", "printed", "Word DANMEN_ISOLINE_N", "Word DANMEN_ARRANGE", "Word design flow", "comparison"}},
+    {"BothEndsTogetherOverAThinLayer",
+     {"window 640", "printed 画面表示第１常時", "printed 画面表示第２常時 (", "Word DANMEN_ISOLINE_N", "comparison"}},
+    {"CrossingArcs", {"printed 画面表示第１常時"}},
+    {"TwoSlopesEntriesTogetherAtTheFrameUnderALoad",
+     {"printed 画面表示第２常時配置後", "Word design flow", "comparison print frame", "comparison workbook"}},
+    {"EntriesAMetreApartAtTheFrameOverAThinLayer", {"comparison print"}},
+};
 
 // A section as a failure names it.
 void PrintTo(const Section& s, std::ostream* out) { *out << s.name; }
@@ -421,8 +450,10 @@ TEST_P(SlipLetterFamily, EachLetterItsOwnSlipsAtEverySize) {
     std::filesystem::remove(pictureFile(size));  // a picture an earlier run left
     int written = 0;
     CBitmap shown;
-    const std::vector<std::string> faults = FaultsAt(f, size, circles, &written, &shown);
-    const bool known = IsKnown(s, size);
+    const bool whole = !Listed(kNotYetWhole, s, size);
+    const std::vector<std::string> faults =
+        FaultsAt(f, size, circles, whole ? sliplabels::Rule::kFull : sliplabels::AwaitingPlacement(), &written, &shown);
+    const bool known = Listed(kKnown, s, size);
     if (known && faults.empty()) std::printf("[ CLEAR    ] %s, %s: marked as known, drawn clear\n", s.id, size.name);
     for (const std::string& fault : faults) {
       if (known)
