@@ -11,6 +11,9 @@
 // only touching the lines, the letters are placed again other ways and the
 // way that leaves fewer so kept; one still without a place is joined by its
 // line to a point along its slip, else written as a label of its slip.
+// Last, each that a radius runs through, that stands by a word or whose
+// line starts or passes where another slip runs is placed again alone
+// (view_label_letter_clear.cpp).
 #include <algorithm>
 #include <cmath>
 #include <cstddef>

@@ -118,7 +118,10 @@ class CViewLabels {
   // their ends, may run under a letter, never across its line (but its own
   // slip's, from where the line starts). No letter stands over an area told
   // (AddArea: a search's grid and its values). A letter placed ahead
-  // (ReserveLetters) takes its place.
+  // (ReserveLetters) takes its place. Once all are placed, each that stands
+  // where it could be taken for another's (LetterClearOfAll) is placed
+  // again alone where it keeps clear of that (LetterPlaceClearOfAll), or
+  // stays.
   void WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& letters, bool yUp);
   // Takes the letters written in a drawing made before this one to place
   // them (LettersAhead) as written: the labels after keep off them, each
