@@ -282,6 +282,27 @@ LabelBox Moved(const LabelBox& box, int i, int j, int by) {
 
 // How far a member's number stands from its end at most without a line to
 // it: half a text height and the gap.
+std::vector<size_t> PointsAlong(const std::vector<CPoint>& line, double height, int most) {
+  std::vector<size_t> points;
+  if (line.size() < 3) return points;
+  std::vector<double> along(line.size(), 0);
+  for (size_t i = 1; i < line.size(); ++i)
+    along[i] = along[i - 1] + std::hypot(line[i].x - line[i - 1].x, line[i].y - line[i - 1].y);
+  const int count = std::min(most, static_cast<int>(along.back() / (2 * height)) - 1);
+  for (int m = 0; m < count; ++m) {
+    const int q = (m % 2 ? -1 : 1) * ((m + 1) / 2);
+    const double at = along.back() * (0.5 + q / (count + 1.0));
+    const size_t i = static_cast<size_t>(std::lower_bound(along.begin(), along.end(), at) - along.begin());
+    if (i < line.size()) points.push_back(i);
+  }
+  return points;
+}
+
+LabelBox CentredAt(double x, double y, int width, int height) {
+  const int left = static_cast<int>(std::lround(x - width / 2.0)), top = static_cast<int>(std::lround(y - height / 2.0));
+  return LabelBox{left, left + width, top, top + height};
+}
+
 double NumberReach(int height) { return height / 2.0 + std::max(1, (height + 2) / 4); }
 
 // Where the line from a member's end (down the page) to its number's box

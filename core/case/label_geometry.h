@@ -84,6 +84,12 @@ bool MiddleInside(const LabelBox& box, const std::vector<CPoint>& polygon, int s
 // near the one straighter below or above, below first, then the one to
 // the right.
 const std::vector<std::pair<int, int>>& RingOffsets(int reach);
+// The points of a polyline (their places in it) a letter's line may start
+// from besides its end: `most` at most, spread evenly along it from the
+// middle outwards, one for every two text heights of its length but one.
+std::vector<size_t> PointsAlong(const std::vector<CPoint>& line, double height, int most);
+// A box of the size whose middle stands at the point (down the page).
+LabelBox CentredAt(double x, double y, int width, int height);
 // The box moved i and j steps of `by` across and down.
 LabelBox Moved(const LabelBox& box, int i, int j, int by);
 // How far a member's number stands from its end at most without a line to

@@ -227,10 +227,7 @@ bool CViewLabels::LetterPlaceClearOfAll(const LabelBox& asked, int sign, const V
     // A start as near another slip as that is none: its boxes are not
     // looked at.
     const bool endFree = free(fx, fy);
-    const LabelBox centred{static_cast<int>(std::lround(fx - width / 2.0)),
-                           static_cast<int>(std::lround(fx - width / 2.0)) + width,
-                           static_cast<int>(std::lround(fy - height / 2.0)),
-                           static_cast<int>(std::lround(fy - height / 2.0)) + height};
+    const LabelBox centred = CentredAt(fx, fy, width, height);
     // What the box keeps off alone, asked once for both starts.
     std::vector<signed char> clear(rings.size(), 0);
     for (const bool atEnd : {true, false}) {
@@ -261,19 +258,10 @@ bool CViewLabels::LetterPlaceClearOfAll(const LabelBox& asked, int sign, const V
     leader = true;
     return true;
   }
-  if (own.size() < 3) return false;
-  std::vector<double> along(own.size(), 0);
-  for (size_t i = 1; i < own.size(); ++i)
-    along[i] = along[i - 1] + std::hypot(own[i].x - own[i - 1].x, own[i].y - own[i - 1].y);
-  const int points = std::min(kAlongPoints, static_cast<int>(along.back() / (2.0 * height)) - 1);
-  for (int m = 0; m < points; ++m) {
-    const int q = (m % 2 ? -1 : 1) * ((m + 1) / 2);
-    const double at = along.back() * (0.5 + q / (points + 1.0));
-    const size_t i = static_cast<size_t>(std::lower_bound(along.begin(), along.end(), at) - along.begin());
-    if (i < own.size() && about(own[i])) {
+  for (const size_t i : PointsAlong(own, height, kAlongPoints))
+    if (about(own[i])) {
       leader = true;
       return true;
     }
-  }
   return false;
 }

@@ -396,10 +396,7 @@ bool CViewLabels::LetterLeaderPlace(const LabelBox& asked, int sign, const ViewS
   const double ex = end.x, ey = static_cast<double>(end.y) * sign;
   const int step = std::max(1, height / 8);
   const int reach = static_cast<int>(std::ceil((kLetterLineReach * height + std::max(width, height)) / step));
-  const LabelBox centred{static_cast<int>(std::lround(ex - width / 2.0)),
-                         static_cast<int>(std::lround(ex - width / 2.0)) + width,
-                         static_cast<int>(std::lround(ey - height / 2.0)),
-                         static_cast<int>(std::lround(ey - height / 2.0)) + height};
+  const LabelBox centred = CentredAt(ex, ey, width, height);
   // From the end, else from the nearest point of the slip (an end under
   // a load, a letter in the ground beside its slip). The starts of the
   // second way, by the box's place about the end, kept for the letter
@@ -700,21 +697,14 @@ void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
     if (l.arc.size() >= 3 && !l.besidePrevious) {
       dc->SetTextAlign(l.align);
       const double height = std::max(1, asked[k].bottom - asked[k].top);
-      std::vector<double> along(l.arc.size(), 0);
-      for (size_t i = 1; i < l.arc.size(); ++i)
-        along[i] = along[i - 1] + std::hypot(l.arc[i].x - l.arc[i - 1].x, l.arc[i].y - l.arc[i - 1].y);
-      const int points = std::min(kAlongPoints, static_cast<int>(along.back() / (2 * height)) - 1);
       // From the middle outwards.
-      for (int m = 0; m < points && !placed; ++m) {
-        const int q = (m % 2 ? -1 : 1) * ((m + 1) / 2);
-        const double at = along.back() * (0.5 + q / (points + 1.0));
-        const size_t i = static_cast<size_t>(std::lower_bound(along.begin(), along.end(), at) - along.begin());
+      for (const size_t i : PointsAlong(l.arc, height, kAlongPoints)) {
         LabelBox box{};
         CPoint start;
-        if (i < l.arc.size() &&
-            LetterLeaderPlace(asked[k], sign, l, l.arc[i], others[k], centres, false, box, start)) {
+        if (LetterLeaderPlace(asked[k], sign, l, l.arc[i], others[k], centres, false, box, start)) {
           joinTo(k, box, start);
           placed = true;
+          break;
         }
       }
     }
