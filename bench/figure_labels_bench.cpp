@@ -10,7 +10,8 @@
 // crossing, over the same members and up to thousands of other arcs), their
 // placement alone by the slips and the lines drawn; and on the example
 // project's figures (its cases' sections with their slips A, B and C) at the
-// sizes the program draws them, the paint with the letters and without.
+// sizes the program draws them, the paint with the letters and without, the
+// first paint of a figure and one painted again.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -154,6 +155,8 @@ void BM_CrowdedLetters(benchmark::State& state) {
   Clock::duration drawing{}, lettering{};
   for (auto _ : state) {
     state.PauseTiming();
+    // Each paint places its letters anew.
+    CViewLabels::ForgetLetterPlaces();
     {
       const Clock::time_point start = Clock::now();
       dc.FillSolidRect(0, 0, kWidth, kHeight, RGB(255, 255, 255));
@@ -241,7 +244,9 @@ Example& TheExample() {
 // without. With them, the letters' share of the paint: the time their
 // writer takes (asking each slip's letter and placing the three) over the
 // whole paint's, as a counter ("letters" the milliseconds a paint spends
-// on them).
+// on them). Arg 3: each paint the first of its figure (1: painted again, as
+// a window paints its view again, the letters' places kept from the paint
+// before).
 void BM_ExampleFigure(benchmark::State& state) {
   bench_view::Qt();
   Example& example = TheExample();
@@ -252,7 +257,7 @@ void BM_ExampleFigure(benchmark::State& state) {
   }
   static const int kSizes[][2] = {{1200, 760}, {960, 600}, {900, 700}, {240, 150}};
   const int w = kSizes[state.range(1)][0], h = kSizes[state.range(1)][1];
-  const bool letters = state.range(2) != 0;
+  const bool letters = state.range(2) != 0, again = state.range(3) != 0;
   CQtImageDC dc(w, h, RGB(255, 255, 255));
   double left = 0, top = 0, right = 0, bottom = 0;
   c->GetViewAutoRange(left, top, right, bottom);
@@ -260,7 +265,9 @@ void BM_ExampleFigure(benchmark::State& state) {
   static const char* const kLetters[] = {"A", "B", "C"};
   using Clock = std::chrono::steady_clock;
   Clock::duration lettering{}, painting{};
+  CViewLabels::ForgetLetterPlaces();
   for (auto _ : state) {
+    if (!again) CViewLabels::ForgetLetterPlaces();
     const Clock::time_point start = Clock::now();
     dc.FillSolidRect(0, 0, w, h, RGB(255, 255, 255));
     CViewLabelScope labels(&view);
@@ -283,7 +290,7 @@ void BM_ExampleFigure(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ExampleFigure)
-    ->ArgsProduct({{0, 1}, {0, 1, 2, 3}, {0, 1}})
+    ->ArgsProduct({{0, 1}, {0, 1, 2, 3}, {0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(0.3);
 

@@ -22,6 +22,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -466,8 +467,51 @@ void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
   m_lettersFrom = kept;
   m_leaderSign = sign;
   std::vector<LabelBox> boxes(letters.size()), asked(letters.size());
-  std::vector<CPoint> ends(letters.size()), starts(letters.size());
+  std::vector<CPoint> starts(letters.size());
   std::vector<char> leader(letters.size(), 0);
+  for (size_t k : open) {
+    dc->SetTextAlign(letters[k].align);
+    asked[k] = AskedBox(dc, letters[k].at, letters[k].text, sign);
+  }
+  // The same letters over the same drawing (a view painted again) stand
+  // where the paint before placed them.
+  const std::string inputs = LetterInputs(letters, open, asked, sign);
+  if (RecallLetters(inputs, open, boxes, starts, leader)) {
+    FindLetterRadii(centres);
+  } else {
+    PlaceLetters(dc, letters, open, others, centres, yUp, asked, boxes, starts, leader);
+    KeepLetters(inputs, open, boxes, starts, leader);
+  }
+  m_boxes.resize(kept);
+  m_written.resize(kept);
+  m_leaders.resize(keptLeaders);
+  for (size_t k : open) {
+    const ViewSlipLetter& l = letters[k];
+    const CPoint placed(l.at.x + (boxes[k].left - asked[k].left), l.at.y + (boxes[k].top - asked[k].top) * sign);
+    dc->SetTextAlign(l.align);
+    dc->TextOut(placed.x, placed.y, l.text);
+    // From the slip's end to the letter's box, a unit short of it.
+    const CPoint to = LeaderEnd(boxes[k], starts[k].x, static_cast<double>(starts[k].y) * sign);
+    const CPoint leaderTo(to.x, to.y * sign);
+    if (leader[k]) DrawLabelLine(dc, starts[k], leaderTo);
+    Keep(boxes[k], l.text, l.at, placed, false);
+    Written& w = m_written.back();
+    w.letter = true;
+    w.leader = leader[k] != 0;
+    w.leaderFrom = starts[k];
+    w.leaderTo = leaderTo;
+  }
+  dc->SetTextAlign(align);
+}
+
+void CViewLabels::PlaceLetters(CDC* dc, const std::vector<ViewSlipLetter>& letters, const std::vector<size_t>& open,
+                               const std::vector<std::vector<const std::vector<CPoint>*>>& others,
+                               const std::vector<CPoint>& centres, bool yUp, std::vector<LabelBox>& asked,
+                               std::vector<LabelBox>& boxes, std::vector<CPoint>& starts,
+                               std::vector<char>& leader) {
+  const int sign = yUp ? -1 : 1;
+  const size_t kept = m_boxes.size(), keptLeaders = m_leaders.size();
+  std::vector<CPoint> ends(letters.size());
   auto hold = [&](size_t k) {
     m_boxes.push_back(boxes[k]);
     Written w;
@@ -764,26 +808,6 @@ void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
       if (line) starts[k] = start;
     }
   }
-  m_boxes.resize(kept);
-  m_written.resize(kept);
-  m_leaders.resize(keptLeaders);
-  for (size_t k : open) {
-    const ViewSlipLetter& l = letters[k];
-    const CPoint placed(l.at.x + (boxes[k].left - asked[k].left), l.at.y + (boxes[k].top - asked[k].top) * sign);
-    dc->SetTextAlign(l.align);
-    dc->TextOut(placed.x, placed.y, l.text);
-    // From the slip's end to the letter's box, a unit short of it.
-    const CPoint to = LeaderEnd(boxes[k], starts[k].x, static_cast<double>(starts[k].y) * sign);
-    const CPoint leaderTo(to.x, to.y * sign);
-    if (leader[k]) DrawLabelLine(dc, starts[k], leaderTo);
-    Keep(boxes[k], l.text, l.at, placed, false);
-    Written& w = m_written.back();
-    w.letter = true;
-    w.leader = leader[k] != 0;
-    w.leaderFrom = starts[k];
-    w.leaderTo = leaderTo;
-  }
-  dc->SetTextAlign(align);
 }
 
 void CViewLabels::ReserveLetters(const CViewLabels& ahead) {

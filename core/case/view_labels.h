@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -122,7 +123,13 @@ class CViewLabels {
   // where it could be taken for another's (LetterClearOfAll) is placed
   // again alone where it keeps clear of that (LetterPlaceClearOfAll), or
   // stays.
+  // The same letters asked for again over a drawing the same in all a
+  // placement reads (a view painted again) take the places the paint
+  // before found for them, as placing them again would.
   void WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& letters, bool yUp);
+  // Forgets the places kept from the paints before (on the calling
+  // thread): the next paint places its letters anew.
+  static void ForgetLetterPlaces();
   // Takes the letters written in a drawing made before this one to place
   // them (LettersAhead) as written: the labels after keep off them, each
   // letter takes its place when it comes. The strata names of a small
@@ -319,6 +326,25 @@ class CViewLabels {
   // centres), for the letters to keep off: found once the letters are
   // placed.
   void FindLetterRadii(const std::vector<CPoint>& centres);
+  // WriteLetters' placement of the letters not yet written (`open`), their
+  // boxes as asked already measured: where each stands (`boxes`) and, for
+  // one joined to its slip by a line (`leader`), where that starts.
+  void PlaceLetters(CDC* dc, const std::vector<ViewSlipLetter>& letters, const std::vector<size_t>& open,
+                    const std::vector<std::vector<const std::vector<CPoint>*>>& others,
+                    const std::vector<CPoint>& centres, bool yUp, std::vector<LabelBox>& asked,
+                    std::vector<LabelBox>& boxes, std::vector<CPoint>& starts, std::vector<char>& leader);
+  // All that placement reads, in bytes: the drawing's lines, areas, labels
+  // and lines to them so far, the letters and their boxes as asked
+  // (view_label_letter_memo.cpp).
+  std::string LetterInputs(const std::vector<ViewSlipLetter>& letters, const std::vector<size_t>& open,
+                           const std::vector<LabelBox>& asked, int sign) const;
+  // The places kept for those inputs, if any (RecallLetters), and kept
+  // (KeepLetters): a few drawings' worth on each thread.
+  static bool RecallLetters(const std::string& inputs, const std::vector<size_t>& open, std::vector<LabelBox>& boxes,
+                            std::vector<CPoint>& starts, std::vector<char>& leader);
+  static void KeepLetters(const std::string& inputs, const std::vector<size_t>& open,
+                          const std::vector<LabelBox>& boxes, const std::vector<CPoint>& starts,
+                          const std::vector<char>& leader);
   std::vector<std::pair<CPoint, CPoint>> m_letterRadii;
   bool LetterLineClearOfAll(const LabelBox& box, int sign, const std::vector<CPoint>& own,
                             const std::vector<const std::vector<CPoint>*>& others, const std::vector<CPoint>& centres,

@@ -8,8 +8,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/case/view_labels.h"
@@ -644,6 +647,17 @@ TEST(ViewLabels, LettersOfSlipsEnteringTheGroundCloseReadAsTheirOwn) {
   EXPECT_GT(joined, 0);  // the ends closer than a letter are joined
 }
 
+// Slip A along y = 300 from x 100 to 500, its letter asked just below its
+// middle.
+ViewSlipLetter LetterA() {
+  ViewSlipLetter a;
+  a.text = "A";
+  for (int x = 100; x <= 500; x += 4) a.arc.emplace_back(x, 300);
+  a.at = CPoint(300, 305);
+  a.align = TA_LEFT | TA_TOP;
+  return a;
+}
+
 // A letter whose slip has no room about its ends nor anywhere by it (the
 // slip under a hatch of lines a letter apart, a corridor narrower than a
 // letter running up from its middle to a clear patch two letters above
@@ -654,8 +668,8 @@ TEST(ViewLabels, ALetterWithNoRoomByItsSlipIsJoinedToItByALine) {
   LabelFont f;
   f.dc.SetTextColor(RGB(255, 0, 0));
   CViewLabels labels;
-  std::vector<CPoint> slip;
-  for (int x = 100; x <= 500; x += 4) slip.emplace_back(x, 300);
+  const ViewSlipLetter a = LetterA();
+  const std::vector<CPoint>& slip = a.arc;
   labels.AddLine(slip);
   // The hatch: a line every 6 units from 180 to 420 down the page, but in
   // the corridor (297 to 303) and the patch (280 to 330 across, 220 to 270
@@ -665,11 +679,6 @@ TEST(ViewLabels, ALetterWithNoRoomByItsSlipIsJoinedToItByALine) {
     labels.AddLine({CPoint(40, y), CPoint(patch ? 280 : 297, y)});
     labels.AddLine({CPoint(patch ? 330 : 303, y), CPoint(560, y)});
   }
-  ViewSlipLetter a;
-  a.text = "A";
-  a.arc = slip;
-  a.at = CPoint(300, 305);
-  a.align = TA_LEFT | TA_TOP;
   labels.WriteLetters(&f.dc, {a}, false);
   const std::vector<DrawOp> texts = f.dc.OpsOf(DrawOp::Kind::Text);
   ASSERT_EQ(texts.size(), 1u);
@@ -686,6 +695,74 @@ TEST(ViewLabels, ALetterWithNoRoomByItsSlipIsJoinedToItByALine) {
   }
   EXPECT_TRUE(joined) << "A at " << at.x << "," << at.y << " stands " << mine / h
                       << " of its heights from its slip, and no short line up the corridor joins it";
+}
+
+// What one drawing of a slip with its letter writes of the letter: where it
+// stands, the box the labels keep for it and the lines drawn to it.
+struct LetterDrawn {
+  CPoint at;
+  LabelBox box;
+  std::vector<std::pair<CPoint, CPoint>> lines;
+  bool operator==(const LetterDrawn& o) const {
+    return at == o.at && box.left == o.box.left && box.right == o.box.right && box.top == o.box.top &&
+           box.bottom == o.box.bottom && lines == o.lines;
+  }
+};
+std::ostream& operator<<(std::ostream& os, const LetterDrawn& d) {
+  return os << "A at " << d.at.x << "," << d.at.y << " with " << d.lines.size() << " line(s)";
+}
+
+// Slip A (LetterA), the drawing told first what `before` tells it; the
+// letter's font `height` units.
+LetterDrawn DrawSlipLetter(const std::function<void(CViewLabels&, CDC&)>& before, int height = 16) {
+  LabelFont f(height);
+  f.dc.SetTextColor(RGB(255, 0, 0));
+  CViewLabels labels;
+  const ViewSlipLetter a = LetterA();
+  labels.AddLine(a.arc);
+  if (before) before(labels, f.dc);
+  const size_t words = labels.LabelBoxes().size();
+  labels.WriteLetters(&f.dc, {a}, false);
+  LetterDrawn d{};
+  for (const DrawOp& op : f.dc.OpsOf(DrawOp::Kind::Text))
+    if (op.text == "A") d.at = op.pts.front();
+  if (labels.LabelBoxes().size() > words) d.box = labels.LabelBoxes()[words];
+  for (const DrawOp& op : f.dc.OpsOf(DrawOp::Kind::Line)) d.lines.emplace_back(op.pts.front(), op.pts.back());
+  return d;
+}
+
+// A drawing painted again takes its letters' places from the paint before;
+// one that differs in a line, a word written before or the letters' font
+// places them anew: its letters stand where a first paint of it puts them,
+// not where the other drawing had them.
+TEST(ViewLabels, ALetterPaintedAgainStandsAsAFirstPaintPutsIt) {
+  CViewLabels::ForgetLetterPlaces();
+  const LetterDrawn first = DrawSlipLetter(nullptr);
+  ASSERT_GT(first.box.bottom, first.box.top);
+  EXPECT_EQ(DrawSlipLetter(nullptr), first);
+  const CPoint p = first.at;
+  struct Variant {
+    const char* what;
+    std::function<void(CViewLabels&, CDC&)> before;
+    int height;
+  };
+  const Variant variants[] = {
+      {"a line across where the letter stood",
+       [p](CViewLabels& l, CDC&) { l.AddLine({CPoint(p.x + 4, p.y - 30), CPoint(p.x + 4, p.y + 46)}); }, 16},
+      {"a word written where the letter stood",
+       [p](CViewLabels& l, CDC& dc) { l.Write(&dc, p, "表土", false); }, 16},
+      {"a larger font", nullptr, 24},
+  };
+  for (const Variant& v : variants) {
+    // The places kept are the first drawing's.
+    EXPECT_EQ(DrawSlipLetter(nullptr), first) << v.what;
+    const LetterDrawn kept = DrawSlipLetter(v.before, v.height);
+    CViewLabels::ForgetLetterPlaces();
+    const LetterDrawn anew = DrawSlipLetter(v.before, v.height);
+    EXPECT_EQ(kept, anew) << v.what;
+    EXPECT_FALSE(anew == first) << v.what;
+  }
+  CViewLabels::ForgetLetterPlaces();
 }
 
 // A stratum's name whose place is taken by the members crossing its band
