@@ -1,12 +1,13 @@
 // Whether a slip's letter, once placed, keeps clear of all a reader would
 // take for another's (a radius through it, a word beside it, a line that
-// ends or passes where another slip runs), and where it goes instead, alone,
-// the other letters kept where they stand (CViewLabels::LetterClearOfAll,
-// CViewLabels::LetterPlaceClearOfAll).
+// ends or passes where another slip runs, or runs along a radius), and
+// where it goes instead, alone, the other letters kept where they stand
+// (CViewLabels::LetterClearOfAll, CViewLabels::LetterPlaceClearOfAll).
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -110,6 +111,19 @@ bool CViewLabels::LetterLineClearOfAll(const LabelBox& c, int sign, const std::v
     if (!other->empty() && SquaredPointToLine(sx, sy, *other, sign) < apart * apart) return false;
   const CPoint to = LeaderEnd(c, sx, sy);
   const double length = std::hypot(to.x - sx, to.y - sy), from = kLineFreeFrom * height;
+  // Nor along a radius drawn from its start, within the angle a line reads
+  // as another carried on (but in a small picture placed ahead, its
+  // letters in a row above the ends).
+  if (length > 0 && !m_lettersAhead) {
+    static const double kAlongCos = std::cos(kCarriesOnDegrees * std::acos(-1.0) / 180);
+    for (const auto& [a, z] : m_letterRadii) {
+      const bool fromA = std::abs(a.x - start.x) <= 1 && std::abs(a.y - start.y) <= 1;
+      if (!fromA && !(std::abs(z.x - start.x) <= 1 && std::abs(z.y - start.y) <= 1)) continue;
+      const CPoint& far = fromA ? z : a;
+      const double rx = far.x - sx, ry = static_cast<double>(far.y) * sign - sy, r = std::hypot(rx, ry);
+      if (r > 0 && ((to.x - sx) * rx + (to.y - sy) * ry) / (length * r) > kAlongCos) return false;
+    }
+  }
   if (length > from) {
     const double t = from / length, px = sx + (to.x - sx) * t, py = sy + (to.y - sy) * t;
     const double passes = kLinePassesApart * height;

@@ -236,6 +236,21 @@ std::vector<std::string> Faults(const Drawing& d, const figurelabels::SlipCircle
     }
     return false;
   };
+  // Whether the line from `from` to `to` leaves a slip's dotted radius drawn
+  // from there within the same angle of it: it reads as that radius.
+  auto AlongRadius = [&](Point from, Point to, double h) {
+    const double vx = to.x - from.x, vy = to.y - from.y, v = std::hypot(vx, vy);
+    for (const Line& r : d.lines) {
+      if (!r.radius) continue;
+      for (const bool front : {true, false}) {
+        const Point e = front ? r.a : r.b, o = front ? r.b : r.a;
+        if (std::hypot(e.x - from.x, e.y - from.y) > std::max(1.5, 0.2 * h)) continue;
+        const double dx = o.x - e.x, dy = o.y - e.y, dl = std::hypot(dx, dy);
+        if (dl > 0 && v > 0 && (dx * vx + dy * vy) / (dl * v) > carriesOnCos) return true;
+      }
+    }
+    return false;
+  };
   auto distance = [&](size_t slot, Point p) {
     double best = std::numeric_limits<double>::max();
     for (size_t a : own[slot]) best = std::min(best, ToArc(p, d.arcs[a].points));
@@ -339,6 +354,10 @@ std::vector<std::string> Faults(const Drawing& d, const figurelabels::SlipCircle
         // line that reads as the slip carried on).
         if (length > 0 && CarriesOn(own[slot], from, to, h)) {
           why = "its line runs on the way its arc runs";
+          continue;
+        }
+        if (full && AlongRadius(from, to, h)) {
+          why = "its line runs along a radius from where it starts";
           continue;
         }
         // Ending on its own arc clear of the others: where two arcs meet it

@@ -11,7 +11,9 @@
 // of that), further than a quarter of a height from its start, nor passes
 // there within a tenth of a height of another slip's arc, nor leaves
 // an end of its arc within labelgeo::kCarriesOnDegrees of the way the arc
-// runs there from its other end (reading as the slip carried on). Wherever it stands, the
+// runs there from its other end (reading as the slip carried on), nor
+// (under the whole rule) leaves within that angle of a slip's radius drawn
+// from where it starts (reading as the radius). Wherever it stands, the
 // letter's glyph is crossed by no line (the arcs, the radii its own and
 // the others', the ground, strata, water, loads, facing, members and
 // frame; its own line may reach into it only at the end that stops there)
