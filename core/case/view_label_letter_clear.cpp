@@ -116,10 +116,10 @@ bool CViewLabels::LetterLineClearOfAll(const LabelBox& c, int sign, const std::v
   // letters in a row above the ends).
   if (length > 0 && !m_lettersAhead) {
     static const double kAlongCos = std::cos(kCarriesOnDegrees * std::acos(-1.0) / 180);
+    auto atStart = [&](const CPoint& p) { return std::abs(p.x - start.x) <= 1 && std::abs(p.y - start.y) <= 1; };
     for (const auto& [a, z] : m_letterRadii) {
-      const bool fromA = std::abs(a.x - start.x) <= 1 && std::abs(a.y - start.y) <= 1;
-      if (!fromA && !(std::abs(z.x - start.x) <= 1 && std::abs(z.y - start.y) <= 1)) continue;
-      const CPoint& far = fromA ? z : a;
+      if (!atStart(a) && !atStart(z)) continue;
+      const CPoint& far = atStart(a) ? z : a;
       const double rx = far.x - sx, ry = static_cast<double>(far.y) * sign - sy, r = std::hypot(rx, ry);
       if (r > 0 && ((to.x - sx) * rx + (to.y - sy) * ry) / (length * r) > kAlongCos) return false;
     }

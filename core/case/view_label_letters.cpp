@@ -542,8 +542,6 @@ void CViewLabels::PlaceLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
     std::vector<std::vector<LetterPlace>> places(letters.size());
     for (size_t k : open) {
       const ViewSlipLetter& l = letters[k];
-      dc->SetTextAlign(l.align);
-      asked[k] = AskedBox(dc, l.at, l.text, sign);
       if (l.arc.empty()) continue;
       ends[k] = LetterEnd(l.arc, others[k], sign, asked[k].bottom - asked[k].top, entry);
       places[k] = LetterPlaces(asked[k], sign, l, ends[k], others[k], centres, false);
