@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "platform/core/dc.h"
 #include "platform/core/gdi.h"
@@ -92,6 +93,23 @@ LabelBox Bounds(const std::vector<CPoint>& line, int sign) {
     b.bottom = std::max(b.bottom, p.y * sign);
   }
   return b;
+}
+
+void RowStretches(const std::vector<CPoint>& line, int sign, double y, double near,
+                  std::vector<std::pair<double, double>>& stretches) {
+  stretches.clear();
+  for (size_t n = 0; n < line.size(); ++n) {
+    const size_t m = n + 1 < line.size() ? n + 1 : n;
+    if (m == n && n > 0) break;
+    const double ay = static_cast<double>(line[n].y) * sign, by = static_cast<double>(line[m].y) * sign;
+    if (y < std::min(ay, by) - near || y > std::max(ay, by) + near) continue;
+    stretches.emplace_back(std::min(line[n].x, line[m].x) - near, std::max(line[n].x, line[m].x) + near);
+  }
+}
+
+bool InStretches(double x, const std::vector<std::pair<double, double>>& stretches) {
+  return std::any_of(stretches.begin(), stretches.end(),
+                     [x](const std::pair<double, double>& s) { return x >= s.first && x <= s.second; });
 }
 
 double SquaredToBounds(const LabelBox& c, const LabelBox& b) {

@@ -46,6 +46,14 @@ bool SegmentCrossesBox(double ax, double ay, double bx, double by, const LabelBo
 double SquaredToPoint(const LabelBox& c, double x, double y);
 // The bounds of a polyline (down the page); all zero for no point.
 LabelBox Bounds(const std::vector<CPoint>& line, int sign);
+// The stretches across a row at height y (down the page) within `near` of
+// the polyline: its segments' bounds that come within `near` of the row,
+// grown by it sideways. A point of the row outside them all lies farther
+// than `near` from the polyline.
+void RowStretches(const std::vector<CPoint>& line, int sign, double y, double near,
+                  std::vector<std::pair<double, double>>& stretches);
+// Whether x lies within one of the stretches.
+bool InStretches(double x, const std::vector<std::pair<double, double>>& stretches);
 // The squared distance between two boxes (0 where they overlap): no more
 // than that from the box to any line within the other.
 double SquaredToBounds(const LabelBox& box, const LabelBox& bounds);

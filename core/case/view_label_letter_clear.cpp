@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "core/case/label_geometry.h"
@@ -197,18 +198,24 @@ bool CViewLabels::LetterPlaceClearOfAll(const LabelBox& asked, int sign, const V
     const double ex = end.x, ey = static_cast<double>(end.y) * sign;
     SlipRuns slipRuns;
     double nearest = std::numeric_limits<double>::max();
-    for (int y = b.top - grow; y <= b.bottom + grow; y += by)
+    // A box whose middle lies outside its row's stretches within reach of
+    // the slip stands too far from it (OwnSlips): passed over.
+    const double near = kMovedReach * height + 1;
+    std::vector<std::pair<double, double>> stretches;
+    for (int y = b.top - grow; y <= b.bottom + grow; y += by) {
+      RowStretches(own, sign, (y + (y + height)) / 2.0, near, stretches);
       for (int x = b.left - grow; x <= b.right + grow; x += by) {
         const LabelBox c{x, x + width, y, y + height};
         const double mx = (c.left + c.right) / 2.0 - ex, my = (c.top + c.bottom) / 2.0 - ey;
         const double d = mx * mx + my * my;
-        if (d >= nearest) continue;
+        if (d >= nearest || !InStretches((c.left + c.right) / 2.0, stretches)) continue;
         double ratio = 0;
         if (!OwnSlips(c, sign, own, others, ratio, kMovedReach, &slipRuns) || ratio > kMovedNearer) continue;
         if (OverArea(c, sign) || Crossed(c, sign, gap, &own, true, &centres) || !keepsOff(c)) continue;
         nearest = d;
         box = c;
       }
+    }
     if (nearest < std::numeric_limits<double>::max()) {
       leader = false;
       return true;
@@ -242,7 +249,8 @@ bool CViewLabels::LetterPlaceClearOfAll(const LabelBox& asked, int sign, const V
     // looked at.
     const bool endFree = free(fx, fy);
     const LabelBox centred = CentredAt(fx, fy, width, height);
-    // What the box keeps off alone, asked once for both starts.
+    // What the box keeps off alone, asked once for both starts and before
+    // where its line would start is looked for.
     std::vector<signed char> clear(rings.size(), 0);
     for (const bool atEnd : {true, false}) {
       if (atEnd && !endFree) continue;
@@ -250,7 +258,9 @@ bool CViewLabels::LetterPlaceClearOfAll(const LabelBox& asked, int sign, const V
         const LabelBox c = Moved(centred, rings[n].first, rings[n].second, step);
         const double d = SquaredToPoint(c, fx, fy), longest = kLetterLineReach * height + std::max(width, height);
         if (atEnd && d > longest * longest) continue;
-        if (clear[n] == 0) clear[n] = LetterBoxClearOfAll(c, sign, height) ? 1 : -1;
+        if (clear[n] == 0)
+          clear[n] =
+              LetterBoxClearOfAll(c, sign, height) && LetterLeaderBoxClear(c, sign, own, centres, true) ? 1 : -1;
         if (clear[n] < 0) continue;
         if (!atEnd) {
           // From the point of its slip nearest the box.

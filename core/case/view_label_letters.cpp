@@ -181,23 +181,13 @@ std::vector<CViewLabels::LetterPlace> CViewLabels::LetterPlaces(
   std::vector<std::pair<double, double>> stretches;
   for (int j = j0; j <= j1; ++j) {
     const double rowMiddle = ((top + j * step) + (top + j * step + height)) / 2.0;
-    stretches.clear();
-    for (size_t n = 0; n < own.size(); ++n) {
-      const size_t m = n + 1 < own.size() ? n + 1 : n;
-      if (m == n && n > 0) break;
-      const double ax = own[n].x, bx = own[m].x;
-      const double ay = static_cast<double>(own[n].y) * sign, by = static_cast<double>(own[m].y) * sign;
-      if (rowMiddle < std::min(ay, by) - near || rowMiddle > std::max(ay, by) + near) continue;
-      stretches.emplace_back(std::min(ax, bx) - near, std::max(ax, bx) + near);
-    }
+    RowStretches(own, sign, rowMiddle, near, stretches);
     for (int i = i0; i <= i1; ++i) {
       const LabelBox c{left + i * step, left + i * step + width, top + j * step, top + j * step + height};
       const double mx = (c.left + c.right) / 2.0, my = (c.top + c.bottom) / 2.0;
       const double d = (mx - ex) * (mx - ex) + (my - ey) * (my - ey);
       if (!along && d > reach * reach) continue;
-      if (std::none_of(stretches.begin(), stretches.end(),
-                       [mx](const std::pair<double, double>& s) { return mx >= s.first && mx <= s.second; }))
-        continue;
+      if (!InStretches(mx, stretches)) continue;
       double ratio = 0;
       if (!OwnSlips(c, sign, own, others, ratio, kLetterReach, &runs)) continue;
       int level = 0;
@@ -313,36 +303,20 @@ bool CViewLabels::LetterLeaderClear(const LabelBox& c, CPoint end, int sign, con
     if (kept != nullptr) kept->free = m_lastFree ? 1 : -1;
   }
   if (kept != nullptr ? kept->free < 0 : !m_lastFree) return false;
-  const int gap = gapped ? fullGap + LetterSlack(height) : 0;
-  // A letter placed ahead may stand over the labels that give way to it.
-  const int off = std::max(1, gap);
-  auto covers = [&](size_t from, size_t to) {
-    for (size_t k = from; k < to; ++k) {
-      const LabelBox& w = m_boxes[k];
-      if (c.left < w.right + off && w.left < c.right + off && c.top < w.bottom + off && w.top < c.bottom + off &&
-          (!m_lettersAhead || !m_written[k].soft))
-        return true;
-    }
-    return false;
-  };
   if (known != nullptr) {
+    const int gap = gapped ? fullGap + LetterSlack(height) : 0, off = std::max(1, gap);
     // The labels written before the letters stay while they are placed:
     // what they leave the box is kept, the letters placed so far looked at.
     signed char& before = known->labels[gapped ? 1 : 0];
-    if (before == 0) before = BesideNumber(c) || covers(0, m_lettersFrom) ? 1 : -1;
-    if (before > 0 || covers(m_lettersFrom, m_boxes.size())) return false;
-  } else if (BesideNumber(c) || covers(0, m_boxes.size())) {
-    return false;
-  }
-  if (OnLeader(c, off)) return false;
-  if (known != nullptr) {
+    if (before == 0) before = BesideNumber(c) || LetterCovers(c, off, 0, m_lettersFrom) ? 1 : -1;
+    if (before > 0 || LetterCovers(c, off, m_lettersFrom, m_boxes.size()) || OnLeader(c, off)) return false;
     // The box's place is the same from the end and from the nearest point.
     if (known->over == 0) known->over = OverArea(c, sign) ? 1 : -1;
     if (known->over > 0) return false;
     signed char& crossed = known->crossed[gapped ? 1 : 0];
     if (crossed == 0) crossed = Crossed(c, sign, gap, &own, true, &centres) ? 1 : -1;
     if (crossed > 0) return false;
-  } else if (OverArea(c, sign) || Crossed(c, sign, gap, &own, true, &centres)) {
+  } else if (!LetterLeaderBoxClear(c, sign, own, centres, gapped)) {
     return false;
   }
   // The line from the end to the box crosses no label, no other such line
@@ -387,6 +361,26 @@ bool CViewLabels::LetterLeaderClear(const LabelBox& c, CPoint end, int sign, con
     }
     return SegmentsMeet(ex, ey, tx, ty, a, z, sign, from);
   });
+}
+
+bool CViewLabels::LetterCovers(const LabelBox& c, int off, size_t from, size_t to) const {
+  for (size_t k = from; k < to; ++k) {
+    const LabelBox& w = m_boxes[k];
+    if (c.left < w.right + off && w.left < c.right + off && c.top < w.bottom + off && w.top < c.bottom + off &&
+        (!m_lettersAhead || !m_written[k].soft))
+      return true;
+  }
+  return false;
+}
+
+bool CViewLabels::LetterLeaderBoxClear(const LabelBox& c, int sign, const std::vector<CPoint>& own,
+                                       const std::vector<CPoint>& centres, bool gapped) const {
+  const int height = c.bottom - c.top;
+  const int gap = gapped ? std::max(1, (height + 2) / 4) + LetterSlack(height) : 0;
+  // A letter placed ahead may stand over the labels that give way to it.
+  const int off = std::max(1, gap);
+  return !BesideNumber(c) && !LetterCovers(c, off, 0, m_boxes.size()) && !OnLeader(c, off) && !OverArea(c, sign) &&
+         !Crossed(c, sign, gap, &own, true, &centres);
 }
 
 bool CViewLabels::LetterLeaderPlace(const LabelBox& asked, int sign, const ViewSlipLetter& letter, CPoint end,

@@ -306,6 +306,15 @@ class CViewLabels {
                          const std::vector<const std::vector<CPoint>*>& others, const std::vector<CPoint>& centres,
                          bool gapped, bool atEnd, CPoint& start, LetterStart* known = nullptr,
                          const labelgeo::LineRuns* ownRuns = nullptr) const;
+  // What of that the box alone keeps off, wherever its line starts: the
+  // labels written and their lines (a gap off them, `gapped`, or a unit),
+  // the areas told and the lines of the drawing but its own slip and the
+  // radii.
+  bool LetterLeaderBoxClear(const LabelBox& box, int sign, const std::vector<CPoint>& own,
+                            const std::vector<CPoint>& centres, bool gapped) const;
+  // Whether one of the labels written (from..to) comes within `off` of the
+  // box, but those that give way to a letter placed ahead.
+  bool LetterCovers(const LabelBox& box, int off, size_t from, size_t to) const;
   // Whether a slip's letter placed at the box (`start`: where its line
   // starts on its slip, for one joined by a line) keeps clear of all a
   // reader would take for another's: no slip's radius (FindLetterRadii)
