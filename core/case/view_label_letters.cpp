@@ -277,7 +277,9 @@ bool CViewLabels::LetterLeaderClear(const LabelBox& c, CPoint end, int sign, con
   const double longest = kLetterLineReach * height;
   const double d = SquaredToPoint(c, ex, ey);
   // A line shorter than the gap reads as none.
-  if (d < static_cast<double>(fullGap) * fullGap || d > longest * longest) return false;
+  const bool reaches = d >= static_cast<double>(fullGap) * fullGap && d <= longest * longest;
+  if (kept != nullptr) kept->reach = reaches ? 1 : -1;
+  if (!reaches) return false;
   // Where no other slip runs through: a line from where two meet joins
   // neither. In a small picture placed ahead the ends stand a unit or two
   // apart, and the row's order tells the lines apart: a unit off another.
@@ -402,8 +404,15 @@ bool CViewLabels::LetterLeaderPlace(const LabelBox& asked, int sign, const ViewS
                                                                    sign, width, height)];
   if (known.size() != rings.size()) known.assign(rings.size(), LetterStart{});
   const LineRuns runs = MakeLineRuns(letter.arc, sign);
+  const int g = gapped ? 1 : 0;
   for (const bool atEnd : {true, false})
     for (size_t n = 0; n < rings.size(); ++n) {
+      // A box found before to stand where it may not, wherever its line
+      // starts, or (from the nearest point) whose line from there may not
+      // be drawn: passed over (what it was found to stand by stays while
+      // the letters are placed).
+      const LetterStart& k = known[n];
+      if (k.labels[g] > 0 || k.over > 0 || k.crossed[g] > 0 || (!atEnd && (k.free < 0 || k.reach < 0))) continue;
       const LabelBox c = Moved(centred, rings[n].first, rings[n].second, step);
       if (!LetterLeaderClear(c, end, sign, letter.arc, others, centres, gapped, atEnd, start, &known[n], &runs))
         continue;

@@ -290,14 +290,16 @@ class CViewLabels {
   // line, as LetterLeaderPlace asks, from its slip's end (`atEnd`) or from
   // the point of its slip nearest the box (`start` where it starts).
   // `known`: what was found before for that box: the start of the second
-  // way (the point of its slip nearest it, and whether no other slip runs
-  // through there), whether it stands over an area told, whether a line
+  // way (the point of its slip nearest it, whether no other slip runs
+  // through there and whether a line from there to the box is no shorter
+  // than a gap and no longer than a line may be), whether it stands over an area told, whether a line
   // crosses it and whether the labels written before the letters keep it
   // off, with the gaps and without (1 yes, -1 no, 0 not yet asked).
   struct LetterStart {
     CPoint at;
     bool found = false;
     signed char free = 0;  // 1 free, -1 not, 0 not yet asked
+    signed char reach = 0;
     signed char over = 0;
     signed char crossed[2] = {0, 0};
     signed char labels[2] = {0, 0};
