@@ -180,7 +180,8 @@ LineRuns MakeLineRuns(const std::vector<CPoint>& line, int sign) {
   return runs;
 }
 
-double SquaredPointToLine(double px, double py, const LineRuns& runs, size_t& hint, double* atX, double* atY) {
+double SquaredPointToLine(double px, double py, const LineRuns& runs, size_t& hint, double* atX, double* atY,
+                          double within) {
   const std::vector<CPoint>& line = *runs.line;
   const int sign = runs.sign;
   double nearest = std::numeric_limits<double>::max();
@@ -206,10 +207,13 @@ double SquaredPointToLine(double px, double py, const LineRuns& runs, size_t& hi
   // Bounds that lie clearly farther than a segment found (the room left
   // far more than the roundings of a segment's distance) hold no nearer
   // segment: the segment nearest the point before, then the nearest so far.
+  // Bounds farther than `within` hold no segment asked about either.
   const double bound = hint + 1 < line.size() ? segment(hint) : nearest;
+  const double asked = within >= 0 ? within * within : std::numeric_limits<double>::max();
   auto farther = [&](double x0, double x1, double y0, double y1) {
     const double gx = std::max({x0 - px, px - x1, 0.0}), gy = std::max({y0 - py, py - y1, 0.0});
-    return gx * gx + gy * gy > std::min(bound, nearest) * (1 + 1e-6) + 1e-3;
+    const double g = gx * gx + gy * gy;
+    return g > asked || g > std::min(bound, nearest) * (1 + 1e-6) + 1e-3;
   };
   for (size_t r = 0; r * 4 < runs.bounds.size(); ++r) {
     const double* b = &runs.bounds[r * 4];
@@ -339,7 +343,7 @@ bool SameLine(const std::vector<CPoint>& a, const std::vector<CPoint>& b) {
   if (a.size() != b.size()) return false;
   auto close = [](CPoint p, CPoint q) { return std::abs(p.x - q.x) <= 1 && std::abs(p.y - q.y) <= 1; };
   bool forward = true, backward = true;
-  for (size_t i = 0; i < a.size(); ++i) {
+  for (size_t i = 0; i < a.size() && (forward || backward); ++i) {
     forward = forward && close(a[i], b[i]);
     backward = backward && close(a[i], b[b.size() - 1 - i]);
   }

@@ -76,9 +76,11 @@ LineRuns MakeLineRuns(const std::vector<CPoint>& line, int sign);
 // runs; `hint` the segment found nearest a point asked before (a point
 // beside it: looked at first), then the one found nearest this one. With
 // `at`, the point of the polyline nearest it (down the page), of two as
-// near that of the first segment.
+// near that of the first segment. With `within`, a distance nearer than
+// which the point is asked about: where the polyline comes no nearer, what
+// is given is no less than its square (not the distance).
 double SquaredPointToLine(double px, double py, const LineRuns& runs, size_t& hint, double* atX = nullptr,
-                          double* atY = nullptr);
+                          double* atY = nullptr, double within = -1);
 // Whether the segment a-b (down the page) meets the polyline further than
 // `from` along it from a.
 bool SegmentMeetsLine(double ax, double ay, double bx, double by, const std::vector<CPoint>& line, int sign,

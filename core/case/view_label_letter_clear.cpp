@@ -210,7 +210,8 @@ bool CViewLabels::LetterPlaceClearOfAll(const LabelBox& asked, int sign, const V
         const double d = mx * mx + my * my;
         if (d >= nearest || !InStretches((c.left + c.right) / 2.0, stretches)) continue;
         double ratio = 0;
-        if (!OwnSlips(c, sign, own, others, ratio, kMovedReach, &slipRuns) || ratio > kMovedNearer) continue;
+        if (!OwnSlips(c, sign, own, others, ratio, kMovedReach, &slipRuns, kMovedNearer) || ratio > kMovedNearer)
+          continue;
         if (OverArea(c, sign) || Crossed(c, sign, gap, &own, true, &centres) || !keepsOff(c)) continue;
         nearest = d;
         box = c;

@@ -115,7 +115,7 @@ CPoint LetterEnd(const std::vector<CPoint>& own, const std::vector<const std::ve
 
 bool CViewLabels::OwnSlips(const LabelBox& b, int sign, const std::vector<CPoint>& own,
                            const std::vector<const std::vector<CPoint>*>& others, double& ratio, double reach,
-                           SlipRuns* runs) {
+                           SlipRuns* runs, double told) {
   ratio = 0;
   if (own.empty()) return true;
   if (runs != nullptr && runs->lines.empty()) {
@@ -123,17 +123,21 @@ bool CViewLabels::OwnSlips(const LabelBox& b, int sign, const std::vector<CPoint
     for (const std::vector<CPoint>* other : others) runs->lines.push_back(MakeLineRuns(*other, sign));
     runs->hints.assign(runs->lines.size(), 0);
   }
-  auto distance = [&](size_t k, const std::vector<CPoint>& line, double x, double y) {
-    return runs != nullptr ? SquaredPointToLine(x, y, runs->lines[k], runs->hints[k])
+  auto distance = [&](size_t k, const std::vector<CPoint>& line, double x, double y, double within) {
+    return runs != nullptr ? SquaredPointToLine(x, y, runs->lines[k], runs->hints[k], nullptr, nullptr, within)
                            : SquaredPointToLine(x, y, line, sign);
   };
   const double mx = (b.left + b.right) / 2.0, my = (b.top + b.bottom) / 2.0;
-  const double mine = std::sqrt(distance(0, own, mx, my));
+  const double mine = std::sqrt(distance(0, own, mx, my, -1));
   if (mine > reach * (b.bottom - b.top) + kLetterTie) return false;
+  // Another farther than this leaves a ratio clearly less than told: only
+  // whether it comes nearer is asked.
+  const double within = told > 0 ? mine / told * (1 + 1e-6) + 1e-3 : -1;
   for (size_t k = 0; k < others.size(); ++k) {
     const std::vector<CPoint>* other = others[k];
     if (other->empty()) continue;
-    const double theirs = std::sqrt(distance(k + 1, *other, mx, my));
+    const double theirs = std::sqrt(distance(k + 1, *other, mx, my, within));
+    if (within >= 0 && theirs > within) continue;
     if (mine >= theirs - kLetterTie) return false;
     ratio = std::max(ratio, mine / theirs);
   }
@@ -189,7 +193,7 @@ std::vector<CViewLabels::LetterPlace> CViewLabels::LetterPlaces(
       if (!along && d > reach * reach) continue;
       if (!InStretches(mx, stretches)) continue;
       double ratio = 0;
-      if (!OwnSlips(c, sign, own, others, ratio, kLetterReach, &runs)) continue;
+      if (!OwnSlips(c, sign, own, others, ratio, kLetterReach, &runs, kLetterNearer[0])) continue;
       int level = 0;
       while (level < kLetterLevels && ratio > kLetterNearer[level] + kLetterTie) ++level;
       if (level == kLetterLevels) continue;

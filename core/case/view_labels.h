@@ -386,14 +386,16 @@ class CViewLabels {
   // `ratio` its distance from its own over that from the nearest other.
   // `runs`: its own slip's and the others' segments in runs (made at the
   // first box asked), with the segments found nearest the box asked before
-  // (a box beside it), looked at first.
+  // (a box beside it), looked at first; with them, a ratio less than
+  // `told` (the least the caller tells apart) may be given as 0, the
+  // others farther than it makes the ratio not measured.
   struct SlipRuns {
     std::vector<labelgeo::LineRuns> lines;  // its own, then the others
     std::vector<size_t> hints;
   };
   static bool OwnSlips(const LabelBox& box, int sign, const std::vector<CPoint>& own,
                        const std::vector<const std::vector<CPoint>*>& others, double& ratio, double reach,
-                       SlipRuns* runs = nullptr);
+                       SlipRuns* runs = nullptr, double told = 0);
   // Whether the box comes nearer the labels written than they keep: the
   // gap, a whole letter (the box's height) across from a label on its line.
   bool NearLabels(const LabelBox& box, int gap) const;
