@@ -303,9 +303,21 @@ LabelBox CViewLabels::Place(CDC* dc, CPoint at, const CString& text, bool yUp, c
   // differ by less than this are taken as equal, so that the place a label
   // takes does not hang on the last bits of a compiler's arithmetic.
   constexpr double kTie = 1e-6;
+  // A label written in its region after the slips' letters (a stratum's
+  // name in a picture that places its letters ahead) stands, with its gaps,
+  // a letter's height off each: nearer, the letter reads as part of it.
+  auto offLetters = [&](const LabelBox& c) {
+    if (!m_within || gap <= 1) return true;
+    for (size_t k = 0; k < m_boxes.size(); ++k) {
+      if (!m_written[k].letter) continue;
+      const double letter = m_boxes[k].bottom - m_boxes[k].top;
+      if (SquaredToBounds(c, m_boxes[k]) < letter * letter) return false;
+    }
+    return true;
+  };
   auto clear = [&](const LabelBox& c) {
     return (!m_within || MiddleInside(c, *m_within, sign)) && !(Covers(c, m_boxes, gap) || BesideNumber(c)) &&
-           !Crossed(c, sign, lineGap, byLine ? near : nullptr);
+           offLetters(c) && !Crossed(c, sign, lineGap, byLine ? near : nullptr);
   };
   bool found = false;
   // The line's bounds (down the page).

@@ -69,9 +69,10 @@ class CViewLabels {
   // Writes text as Write does (no line its own), its middle inside the
   // region (a polygon, device points as drawn): a place outside it is no
   // place, and one inside is looked for as far as twelve text heights off,
-  // with the gaps and then a unit off the labels and touching no line.
-  // Without one the text is left out (false): a stratum's name stands in
-  // its own stratum or nowhere.
+  // with the gaps (and a letter's height off the slips' letters written,
+  // those placed ahead) and then a unit off the labels and touching no
+  // line. Without one the text is left out (false): a stratum's name
+  // stands in its own stratum or nowhere.
   bool WriteWithin(CDC* dc, CPoint at, const CString& text, bool yUp, const std::vector<CPoint>& region);
   // Writes the members' numbers of a figure (with the context's font), each
   // its own member's beyond doubt: all at their members' ends (PlaceAtEnd)
@@ -131,7 +132,8 @@ class CViewLabels {
   // thread): the next paint places its letters anew.
   static void ForgetLetterPlaces();
   // Takes the letters written in a drawing made before this one to place
-  // them (LettersAhead) as written: the labels after keep off them, each
+  // them (LettersAhead) as written: the labels after keep off them (the
+  // strata names a letter's height off where their strata leave room), each
   // letter takes its place when it comes. The strata names of a small
   // picture so give way to letters that have nowhere else to stand.
   void ReserveLetters(const CViewLabels& ahead);

@@ -361,9 +361,7 @@ bool Listed(const Known (&table)[N], const Section& s, const Size& size) {
 // other drawing of the family is held to the whole rule.
 const Known kNotYetWhole[] = {
     {"EntriesTogetherAtTheCrestUnderALoad", {"comparison print frame"}},
-    {"EntriesHalfAMetreApartOverAThinLayer", {"comparison print frame"}},
-    {"SteepEntriesAMetreApartCrossingUnderThem", {"comparison"}},
-    {"TwoSlopesEntriesAMetreApartOverAThinLayer", {"comparison print frame"}},
+    {"SteepEntriesAMetreApartCrossingUnderThem", {"comparison print frame", "comparison workbook"}},
     {"WideTwoSlopesEntriesCrossingUnderThem", {"comparison print frame"}},
     {"WideGentleSlopeExitsTogetherAtTheToe",
      {"window 1200 x 800 at stage 2", "window 640", "printed 画面表示第１常時", "printed 画面表示第２常時",

@@ -798,4 +798,43 @@ TEST(ViewLabels, AStratumNameStaysInsideItsOwnStratum) {
     }
 }
 
+// In a drawing that places its letters ahead, a stratum's name written
+// after them and asked for beside a letter stands a letter's height off it
+// inside its band where the band has room, and where it has none is still
+// written, a unit off. Before, it took the nearest place a quarter letter
+// off ("B" 0.19 of its heights from "砂岩" in the comparison's small
+// figure, reading as one word).
+TEST(ViewLabels, AStratumNameWrittenAfterTheLettersStandsALetterOffThem) {
+  for (bool room : {true, false}) {
+    SCOPED_TRACE(room ? "a wide band" : "a band no wider than the name and a quarter letter");
+    LabelFont f(16);
+    CViewLabels ahead;
+    ahead.LettersAhead(true);
+    ViewSlipLetter a = LetterA();
+    ahead.AddLine(a.arc);
+    ahead.WriteLetters(&f.dc, {a}, false);
+    ASSERT_EQ(ahead.LabelBoxes().size(), 1u);
+    const LabelBox letter = ahead.LabelBoxes()[0];
+    CViewLabels labels;
+    labels.LettersAhead(true);
+    labels.ReserveLetters(ahead);
+    // The band runs across the page at the letter's height; its name
+    // ("砂岩", 32 x 16) asked for just right of the letter.
+    const int right = room ? 900 : letter.right + 4 + 32 + 5;
+    const std::vector<CPoint> band = {CPoint(letter.right + 4, letter.top - 12), CPoint(right, letter.top - 12),
+                                      CPoint(right, letter.bottom + 12), CPoint(letter.right + 4, letter.bottom + 12)};
+    const size_t before = f.dc.OpsOf(DrawOp::Kind::Text).size();
+    ASSERT_TRUE(labels.WriteWithin(&f.dc, CPoint(letter.right + 5, letter.top), "砂岩", false, band));
+    ASSERT_EQ(labels.LabelBoxes().size(), 2u);
+    ASSERT_EQ(f.dc.OpsOf(DrawOp::Kind::Text).size(), before + 1);
+    const LabelBox name = labels.LabelBoxes()[1];
+    const double gx = std::max({0, letter.left - name.right, name.left - letter.right});
+    const double gy = std::max({0, letter.top - name.bottom, name.top - letter.bottom});
+    if (room)
+      EXPECT_GE(std::hypot(gx, gy), 16.0) << "the name " << name.left << "," << name.top;
+    else
+      EXPECT_GE(std::hypot(gx, gy), 1.0) << "the name " << name.left << "," << name.top;
+  }
+}
+
 }  // namespace
