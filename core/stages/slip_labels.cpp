@@ -1,17 +1,63 @@
 #include "core/stages/slip_labels.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "core/case/view_inf.h"
 #include "core/case/view_labels.h"
+#include "core/geometry/arc.h"
+#include "core/geometry/dpoint.h"
 #include "core/section/suberi.h"
+#include "core/section/suberi_work.h"
 #include "platform/core/dc.h"
 #include "platform/core/no_value.h"
+
+namespace {
+// The surface as its working surface draws it, in world points along it:
+// its arcs in 64 chords each.
+std::vector<CDPoint> DrawnPoints(CSpSuberi* surface) {
+  std::vector<CDPoint> out;
+  const std::unique_ptr<CSpSuberiWork> work(surface->CreateDrawObj());
+  if (!work) return out;
+  constexpr int kArcChords = 64;
+  for (int i = 0; i < work->GetSize(); ++i) {
+    if (const CArc* arc = work->GetArcFromPointIndex(i)) {
+      for (int k = 0; k <= kArcChords; ++k) out.push_back(arc->GetMid(static_cast<double>(k) / kArcChords));
+    } else if (work->GetAt(i)->IsValidPoint()) {
+      out.push_back(*work->GetAt(i));
+    }
+  }
+  return out;
+}
+
+// Whether the points run one way across the page all along (each no
+// further back than a hair from the one before).
+bool OneWayAcross(const std::vector<CDPoint>& points) {
+  constexpr double kHair = 1e-6;
+  bool right = true, left = true;
+  for (size_t i = 1; i < points.size(); ++i) {
+    right = right && points[i].x >= points[i - 1].x - kHair;
+    left = left && points[i].x <= points[i - 1].x + kHair;
+  }
+  return right || left;
+}
+}  // namespace
 
 std::vector<CPoint> SlipOutline(ViewInf* view, CSpSuberi* surface) {
   std::vector<CPoint> points;
   if (view == nullptr || surface == nullptr || surface->GetSize() < 2) return points;
+  // A surface that runs back under itself by an end (a circle past its side
+  // below the ground) has two heights there, of which the one below is
+  // all its height across tells: it is taken as drawn.
+  {
+    const std::vector<CDPoint> drawn = DrawnPoints(surface);
+    if (drawn.size() >= 2 && !OneWayAcross(drawn)) {
+      for (const CDPoint& q : drawn) points.push_back(view->LPtoDP(&q));
+      return points;
+    }
+  }
   double from = surface->GetAt(0)->x, to = from;
   for (int i = 1; i < surface->GetSize(); ++i) {
     from = std::min(from, surface->GetAt(i)->x);

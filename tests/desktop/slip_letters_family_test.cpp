@@ -334,14 +334,10 @@ struct Known {
   std::vector<const char*> sizes;
 };
 const Known kKnown[] = {
-    // The comparison's frame and the workbook: A nearly as near B's arc as
-    // its own, no line.
-    {"SteepEntriesAMetreApartCrossingUnderThem", {"comparison print frame", "comparison workbook"}},
-    // The small window, the stage-1 print, the stage-2 print before the
-    // arrangement and the stage-1 Word picture: B nearer C's arc than its
-    // own, no line.
-    {"BothEndsTogetherOverAThinLayer",
-     {"window 640", "printed 画面表示第１常時", "printed 画面表示第２常時 (", "Word DANMEN_ISOLINE_N"}},
+    // The stage-2 Word arrangement picture: B with no room by its crowded
+    // ends nor along its slip between the others, written as a label of
+    // its slip, no line, two and a half heights off it above the face.
+    {"EntriesTogetherExitsByTheBermCrossing", {"Word DANMEN_ARRANGE"}},
 };
 // Whether the table names the section at the size (by the start of the
 // size's name).
@@ -361,7 +357,7 @@ bool Listed(const Known (&table)[N], const Section& s, const Size& size) {
 // other drawing of the family is held to the whole rule.
 const Known kNotYetWhole[] = {
     {"EntriesTogetherAtTheCrestUnderALoad", {"comparison print frame"}},
-    {"SteepEntriesAMetreApartCrossingUnderThem", {"comparison print frame", "comparison workbook"}},
+    {"SteepEntriesAMetreApartCrossingUnderThem", {"comparison print frame"}},
     {"WideTwoSlopesEntriesCrossingUnderThem", {"comparison print frame"}},
     {"WideGentleSlopeExitsTogetherAtTheToe",
      {"window 1200 x 800 at stage 2", "window 640", "printed 画面表示第１常時", "printed 画面表示第２常時",
@@ -370,9 +366,8 @@ const Known kNotYetWhole[] = {
      {"printed 画面表示第２常時配置後", "Word DANMEN_ARRANGE", "Word design flow", "comparison"}},
     {"EntriesTogetherExitsByTheBermCrossing",
      {"window", "printed", "Word DANMEN_ISOLINE_N", "Word DANMEN_ARRANGE", "Word design flow", "comparison"}},
-    {"BothEndsTogetherOverAThinLayer",
-     {"window 640", "printed 画面表示第１常時", "printed 画面表示第２常時 (", "Word DANMEN_ISOLINE_N", "comparison"}},
-    {"CrossingArcs", {"printed 画面表示第１常時", "comparison print frame"}},
+    {"BothEndsTogetherOverAThinLayer", {"comparison"}},
+    {"CrossingArcs", {"comparison print frame"}},
     {"TwoSlopesCrossingArcsOverAThinLayer", {"comparison print frame"}},
     {"TwoSlopesEntriesTogetherAtTheFrameUnderALoad",
      {"printed 画面表示第２常時配置後", "Word design flow", "comparison print frame", "comparison workbook"}},
