@@ -164,6 +164,27 @@ double SquaredPointToLine(double px, double py, const std::vector<CPoint>& line,
   return nearest;
 }
 
+bool PointNearerThan(double px, double py, const std::vector<CPoint>& line, int sign, double d) {
+  const double dd = d * d;
+  if (line.size() == 1) {
+    const double ax = line[0].x, ay = static_cast<double>(line[0].y) * sign;
+    return (px - ax) * (px - ax) + (py - ay) * (py - ay) < dd;
+  }
+  for (size_t i = 0; i + 1 < line.size(); ++i) {
+    const double ax = line[i].x, ay = static_cast<double>(line[i].y) * sign;
+    const double bx = line[i + 1].x, by = static_cast<double>(line[i + 1].y) * sign;
+    // A segment whose bounds lie farther than d is no nearer.
+    if (px < std::min(ax, bx) - d || px > std::max(ax, bx) + d || py < std::min(ay, by) - d ||
+        py > std::max(ay, by) + d)
+      continue;
+    const double vx = bx - ax, vy = by - ay, len = vx * vx + vy * vy;
+    const double t = len > 0 ? std::clamp(((px - ax) * vx + (py - ay) * vy) / len, 0.0, 1.0) : 0.0;
+    const double dx = ax + t * vx - px, dy = ay + t * vy - py;
+    if (dx * dx + dy * dy < dd) return true;
+  }
+  return false;
+}
+
 LineRuns MakeLineRuns(const std::vector<CPoint>& line, int sign) {
   LineRuns runs;
   runs.line = &line;

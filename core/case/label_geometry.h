@@ -62,6 +62,10 @@ double SquaredToBounds(const LabelBox& box, const LabelBox& bounds);
 double SquaredDistance(const LabelBox& box, const std::vector<CPoint>& line, int sign);
 // The squared distance from a point (down the page) to the polyline.
 double SquaredPointToLine(double px, double py, const std::vector<CPoint>& line, int sign);
+// Whether the polyline comes nearer the point (down the page) than `d`:
+// SquaredPointToLine less than d squared, told at the first segment that
+// does.
+bool PointNearerThan(double px, double py, const std::vector<CPoint>& line, int sign, double d);
 // A polyline's segments (down the page) in runs of a few, with the bounds
 // of each run: a point's nearest segment is looked for only in the runs
 // whose bounds come near enough.

@@ -109,7 +109,7 @@ bool CViewLabels::LetterLineClearOfAll(const LabelBox& c, int sign, const std::v
   const double sx = start.x, sy = static_cast<double>(start.y) * sign;
   const double apart = kLineStartApart * height;
   for (const std::vector<CPoint>* other : others)
-    if (!other->empty() && SquaredPointToLine(sx, sy, *other, sign) < apart * apart) return false;
+    if (!other->empty() && PointNearerThan(sx, sy, *other, sign, apart)) return false;
   const CPoint to = LeaderEnd(c, sx, sy);
   const double length = std::hypot(to.x - sx, to.y - sy), from = kLineFreeFrom * height;
   // Nor along a radius drawn from its start, within the angle a line reads

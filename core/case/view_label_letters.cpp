@@ -297,7 +297,7 @@ bool CViewLabels::LetterLeaderClear(const LabelBox& c, CPoint end, int sign, con
       if (freeAt == m_letterStartFree.end()) {
         bool free = true;
         for (const std::vector<CPoint>* other : others)
-          if (!other->empty() && SquaredPointToLine(ex, ey, *other, sign) < apart * apart) {
+          if (!other->empty() && PointNearerThan(ex, ey, *other, sign, apart)) {
             free = false;
             break;
           }
