@@ -794,8 +794,10 @@ void CViewLabels::PlaceLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
     if (l.arc.empty() || l.besidePrevious) continue;
     const bool left = std::find(unplaced.begin(), unplaced.end(), k) != unplaced.end();
     if (!left) {
-      // As it stands, less what its letter may differ from its cell.
-      const int slack = LetterSlack(boxes[k].bottom - boxes[k].top);
+      // As it stands, less half what its letter may differ from its cell:
+      // a picture drawn again at another scale (the comparison's print, a
+      // Word picture) sets its glyph as much off the cell it was placed by.
+      const int slack = LetterSlack(boxes[k].bottom - boxes[k].top) / 2;
       const LabelBox inner{boxes[k].left + slack, boxes[k].right - slack, boxes[k].top + slack,
                            boxes[k].bottom - slack};
       const double height = boxes[k].bottom - boxes[k].top;

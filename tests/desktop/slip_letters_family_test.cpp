@@ -371,7 +371,7 @@ const Known kNotYetWhole[] = {
     {"TwoSlopesCrossingArcsOverAThinLayer", {"comparison print frame"}},
     {"TwoSlopesEntriesTogetherAtTheFrameUnderALoad",
      {"printed 画面表示第２常時配置後", "Word design flow", "comparison print frame", "comparison workbook"}},
-    {"EntriesAMetreApartAtTheFrameOverAThinLayer", {"comparison"}},
+    {"EntriesAMetreApartAtTheFrameOverAThinLayer", {"comparison print frame", "comparison workbook"}},
 };
 
 // A section as a failure names it.
