@@ -263,14 +263,20 @@ bool CViewLabels::LetterPlaceClearOfAll(const LabelBox& asked, int sign, const V
           clear[n] =
               LetterBoxClearOfAll(c, sign, height) && LetterLeaderBoxClear(c, sign, own, centres, true) ? 1 : -1;
         if (clear[n] < 0) continue;
+        // What the line's test would ask of the box again, told it: the box
+        // keeps off all that, and (from the nearest point) where it starts.
+        LetterStart told;
+        told.labels[1] = told.over = told.crossed[1] = -1;
         if (!atEnd) {
           // From the point of its slip nearest the box.
           double sx = 0, sy = 0;
           SquaredPointToLine((c.left + c.right) / 2.0, (c.top + c.bottom) / 2.0, runs, ownHint, &sx, &sy);
           if (!free(std::round(sx), std::round(sy))) continue;
+          told.at = CPoint(static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)) * sign);
+          told.found = true;
         }
         CPoint s;
-        if (!LetterLeaderClear(c, from, sign, own, others, centres, true, atEnd, s, nullptr, &runs)) continue;
+        if (!LetterLeaderClear(c, from, sign, own, others, centres, true, atEnd, s, &told, &runs)) continue;
         if (!LetterLineClearOfAll(c, sign, own, others, centres, s)) continue;
         box = c;
         start = s;

@@ -294,9 +294,10 @@ class CViewLabels {
   // `known`: what was found before for that box: the start of the second
   // way (the point of its slip nearest it, whether no other slip runs
   // through there and whether a line from there to the box is no shorter
-  // than a gap and no longer than a line may be), whether it stands over an area told, whether a line
-  // crosses it and whether the labels written before the letters keep it
-  // off, with the gaps and without (1 yes, -1 no, 0 not yet asked).
+  // than a gap and no longer than a line may be), whether it stands over
+  // an area told, whether a line crosses it and whether the labels written
+  // before the letters keep it off, with the gaps and without (1 yes, -1
+  // no, 0 not yet asked).
   struct LetterStart {
     CPoint at;
     bool found = false;
