@@ -458,6 +458,7 @@ void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
   }
   if (open.empty()) {
     dc->SetTextAlign(align);
+    WriteWaiting();
     return;
   }
   // The slips' radii, dotted from each slip's ends to its centre, may run
@@ -509,6 +510,7 @@ void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
     w.leaderTo = leaderTo;
   }
   dc->SetTextAlign(align);
+  WriteWaiting();
 }
 
 void CViewLabels::PlaceLetters(CDC* dc, const std::vector<ViewSlipLetter>& letters, const std::vector<size_t>& open,

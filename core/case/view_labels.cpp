@@ -246,7 +246,8 @@ bool CViewLabels::WriteWithin(CDC* dc, CPoint at, const CString& text, bool yUp,
   m_within = nullptr;
   const int sign = yUp ? -1 : 1;
   // Without a clear place in it, it is left out.
-  if (!MiddleInside(b, region, sign) || Covers(b, m_boxes, 1) || Crossed(b, sign, 0, nullptr)) return false;
+  if (!MiddleInside(b, region, sign) || Covers(b, m_boxes, 1) || Covers(b, m_values, 1) || Crossed(b, sign, 0, nullptr))
+    return false;
   const CPoint placed(at.x + (b.left - asked.left), at.y + (b.top - asked.top) * sign);
   dc->TextOut(placed.x, placed.y, text);
   Keep(b, text, at, placed, false);
@@ -317,7 +318,8 @@ LabelBox CViewLabels::Place(CDC* dc, CPoint at, const CString& text, bool yUp, c
   };
   auto clear = [&](const LabelBox& c) {
     return (!m_within || MiddleInside(c, *m_within, sign)) && !(Covers(c, m_boxes, gap) || BesideNumber(c)) &&
-           offLetters(c) && !Crossed(c, sign, lineGap, byLine ? near : nullptr);
+           offLetters(c) && !(m_within && Covers(c, m_values, gap)) &&
+           !Crossed(c, sign, lineGap, byLine ? near : nullptr);
   };
   bool found = false;
   // The line's bounds (down the page).
@@ -402,6 +404,7 @@ CViewLabelScope::CViewLabelScope(CDC* dc) : m_dc(dc) {
 
 CViewLabelScope::~CViewLabelScope() {
   if (!m_dc) return;
+  m_labels.WriteWaiting();
   m_dc->SetLineWatcher(std::move(m_watcher));
   auto& kept = Kept();
   for (auto it = kept.begin(); it != kept.end(); ++it)
@@ -411,11 +414,10 @@ CViewLabelScope::~CViewLabelScope() {
     }
 }
 
-bool WriteViewLabelWithin(ViewInf* view, CDC* dc, CPoint at, const CString& text, const std::vector<CPoint>& region) {
+void WriteViewLabelWithin(ViewInf* view, CDC* dc, CPoint at, const CString& text, const std::vector<CPoint>& region) {
   for (const auto& [kept, labels] : Kept())
-    if (kept == dc) return labels->WriteWithin(dc, at, text, view && view->m_bPrint, region);
+    if (kept == dc) return labels->WriteWithinAfterLetters(dc, at, text, view && view->m_bPrint, region);
   dc->TextOut(at.x, at.y, text);
-  return true;
 }
 
 CPoint WriteViewLabel(ViewInf* view, CDC* dc, CPoint at, const CString& text, const std::vector<CPoint>* near) {
@@ -493,6 +495,16 @@ const CViewLabels* ViewLabelsOf(CDC* dc) {
   for (const auto& [kept, labels] : Kept())
     if (kept == dc) return labels;
   return nullptr;
+}
+
+void KeepViewValueBoxes(CDC* dc, const std::vector<LabelBox>& boxes) {
+  for (const auto& [kept, labels] : Kept())
+    if (kept == dc) labels->KeepValues(boxes);
+}
+
+void WriteViewLabelsWaiting(CDC* dc) {
+  for (const auto& [kept, labels] : Kept())
+    if (kept == dc) labels->WriteWaiting();
 }
 
 CSectionLinesMark::CSectionLinesMark(CDC* dc) {

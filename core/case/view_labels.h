@@ -3,6 +3,13 @@
 // nearest clear place, so that the letters of the registered slip surfaces,
 // the member numbers and the strata names never run into each other or
 // under a line, as the slice labels do not.
+//
+// The families of labels take their places in one order, each keeping off
+// those before it: the frame's scale labels (where they are drawn), the
+// members' numbers (at their members' ends), a search's values (at their
+// nodes), the slips' letters (by their slips), the strata names (anywhere
+// in their strata: asked for as the section is drawn, they wait for the
+// letters), then the slices' numbers and the other labels.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +23,7 @@
 #include <vector>
 
 #include "platform/core/cstring.h"
+#include "platform/core/gdi.h"
 #include "platform/core/types.h"
 
 class CDC;
@@ -69,11 +77,22 @@ class CViewLabels {
   // Writes text as Write does (no line its own), its middle inside the
   // region (a polygon, device points as drawn): a place outside it is no
   // place, and one inside is looked for as far as twelve text heights off,
-  // with the gaps (and a letter's height off the slips' letters written,
-  // those placed ahead) and then a unit off the labels and touching no
+  // with the gaps (and a letter's height off the slips' letters written
+  // before it) and then a unit off the labels and touching no
   // line. Without one the text is left out (false): a stratum's name
   // stands in its own stratum or nowhere.
   bool WriteWithin(CDC* dc, CPoint at, const CString& text, bool yUp, const std::vector<CPoint>& region);
+  // Writes it so once the slips' letters of the drawing are written
+  // (WriteWaiting), with the context's font, colour and alignment as they
+  // stand now: a name may stand anywhere in its stratum, a letter only by
+  // its slip. It keeps off the search's values written (KeepValues) too.
+  // In a drawing that places its letters ahead, at once.
+  void WriteWithinAfterLetters(CDC* dc, CPoint at, const CString& text, bool yUp, const std::vector<CPoint>& region);
+  // Writes the labels waiting for the letters (WriteWithinAfterLetters).
+  void WriteWaiting();
+  // The boxes (down the page) of a search's values written, with the
+  // white under them: a stratum's name written after keeps off them.
+  void KeepValues(const std::vector<LabelBox>& boxes) { m_values.insert(m_values.end(), boxes.begin(), boxes.end()); }
   // Writes the members' numbers of a figure (with the context's font), each
   // its own member's beyond doubt: all at their members' ends (PlaceAtEnd)
   // when each finds a place there; else in order beyond the members' heads
@@ -416,6 +435,26 @@ class CViewLabels {
     CPoint leaderFrom{}, leaderTo{};  // that line, as drawn
   };
   std::vector<Written> m_written;
+  struct Waiting {
+    CDC* dc;
+    CPoint at;
+    CString text;
+    bool yUp;
+    std::vector<CPoint> region;
+    LOGFONT font;
+    COLORREF colour;
+    UINT align;
+    int bkMode;
+    // The context's mapping and clip when it was asked (a frame's, which
+    // may have been put back by the time it is written).
+    int mapMode;
+    CPoint windowOrg, viewportOrg;
+    CSize windowExt, viewportExt;
+    bool clipped;
+    CRect clip;  // device units
+  };
+  std::vector<Waiting> m_waiting;
+  std::vector<LabelBox> m_values;  // KeepValues
   std::vector<std::vector<CPoint>> m_lines;
   std::vector<int> m_margins;  // per line
   std::vector<std::vector<CPoint>> m_leaders;  // the lines from members' ends to their numbers and from slips' ends to their letters
@@ -550,9 +589,10 @@ class CViewLabelScope {
 CPoint WriteViewLabel(ViewInf* view, CDC* dc, CPoint at, const CString& text,
                       const std::vector<CPoint>* near = nullptr);
 // Writes a label with its middle inside the region (device points) through
-// the labels of the drawing on the view's context (CViewLabels::WriteWithin),
-// or leaves it out; without a drawing that keeps labels, as it stands.
-bool WriteViewLabelWithin(ViewInf* view, CDC* dc, CPoint at, const CString& text, const std::vector<CPoint>& region);
+// the labels of the drawing on the view's context once its letters are
+// (CViewLabels::WriteWithinAfterLetters), or leaves it out then; without a
+// drawing that keeps labels, as it stands.
+void WriteViewLabelWithin(ViewInf* view, CDC* dc, CPoint at, const CString& text, const std::vector<CPoint>& region);
 // Writes the members' numbers through the labels of the drawing on the
 // view's context (CViewLabels::WriteNumbers); without a drawing that keeps
 // labels, each at its member's end as it stands.
@@ -581,6 +621,13 @@ void AddViewLabelLine(CDC* dc, const std::vector<CPoint>& points, int margin = 0
 // the members' numbers (CViewLabels::AddArea); nothing without one.
 void AddViewLabelArea(CDC* dc, const std::vector<CPoint>& polygon);
 
+// Writes the labels of the drawing on the context that wait for its
+// letters (CViewLabels::WriteWaiting): a part of the drawing kept as it
+// stands, or a frame about to end.
+void WriteViewLabelsWaiting(CDC* dc);
+// Tells the labels of the drawing on the context of a search's values
+// written (CViewLabels::KeepValues); nothing without one.
+void KeepViewValueBoxes(CDC* dc, const std::vector<LabelBox>& boxes);
 // The labels kept by the drawing on the context, or null.
 const CViewLabels* ViewLabelsOf(CDC* dc);
 // While it lives, the lines told to the labels of the drawing on the context

@@ -107,9 +107,9 @@ void CSpTisoPoly::DrawName(ViewInf* view) {
   // Half the text height above the point, so the text is centred on it; the
   // printer's y axis points up.
   at.y += view->IsPrinting() ? 6 * m : -6 * m;
-  // Among the labels of the drawing, so that the slip letters and member
-  // numbers written after it keep clear of it; in its own stratum, or left
-  // out where the labels leave it no room there.
+  // Among the labels of the drawing, written once its members' numbers and
+  // slip letters are and clear of them; in its own stratum, or left out
+  // where the labels leave it no room there.
   std::vector<CPoint> region;
   region.reserve(static_cast<size_t>(GetSize()));
   for (CDPoint* p : m_points) region.push_back(view->LPtoDP(p));

@@ -378,6 +378,12 @@ int CRepValueLabels::Write(ViewInf* view) {
     p = other;
     written[k] = other.box;
   }
+  // The strata names written after keep off them and their white.
+  std::vector<LabelBox> boxes;
+  for (const auto& [p, at] : taken)
+    boxes.push_back({p.white.left, p.white.right, std::min(p.white.low * sign, p.white.high * sign),
+                     std::max(p.white.low * sign, p.white.high * sign)});
+  KeepViewValueBoxes(dc, boxes);
   for (const auto& [p, at] : taken) {
     // Black on a white box: legible on every band colour of the scale (dark
     // blue as well as yellow); the grid, contour and slip radii under it.

@@ -88,10 +88,17 @@ class SliceLabelBlocks {
 // radii, the slice edges, the strata) and off the labels, and stays its own
 // slice's: inside it or just above it, nearer it than any other slice.
 class SliceNumbers {
+  // The labels of the drawing, the strata names waiting for the letters
+  // written first: the numbers come after them.
+  static const CViewLabels* WaitingWritten(CDC* dc) {
+    WriteViewLabelsWaiting(dc);
+    return ViewLabelsOf(dc);
+  }
+
  public:
   // step as for SliceLabelBlocks; the numbers are written bottom-aligned.
   SliceNumbers(CDC* dc, int step)
-      : m_dc(dc), m_height(std::abs(step)), m_sign(step < 0 ? -1 : 1), m_labels(ViewLabelsOf(dc)) {}
+      : m_dc(dc), m_height(std::abs(step)), m_sign(step < 0 ? -1 : 1), m_labels(WaitingWritten(dc)) {}
   // A slice (or a run carrying one number) as drawn: its top line's ends
   // and its base's, device points.
   struct Outline {

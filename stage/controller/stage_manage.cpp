@@ -121,6 +121,7 @@ void CStageManage::Draw(ViewInf* view, const std::function<void(const CViewLabel
     return;
   }
   stage->DrawUnderMark(view);
+  WriteViewLabelsWaiting(view->m_pDC);
   if (const CViewLabels* under = labels.Labels()) keep(*under);
   stage->DrawMark(view);
 }

@@ -838,3 +838,59 @@ TEST(ViewLabels, AStratumNameWrittenAfterTheLettersStandsALetterOffThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// A stratum's name asked for in a drawing before the slips' letters (the
+// section is drawn before its slips) is written after them: the letter
+// stands where it would with no name, the name a letter's height off it.
+// Before, the name took the letter's place at its slip and the letter had
+// to go elsewhere.
+TEST(ViewLabels, AStratumNameAskedBeforeTheLettersGivesWayToThem) {
+  const ViewSlipLetter a = LetterA();
+  auto draw = [&](LabelFont& f, bool named) {
+    CViewLabelScope scope(&f.dc);
+    AddViewLabelLine(&f.dc, a.arc);
+    const std::vector<CPoint> band = {CPoint(100, 200), CPoint(900, 200), CPoint(900, 296), CPoint(100, 296)};
+    if (named) WriteViewLabelWithin(nullptr, &f.dc, CPoint(a.at.x, a.at.y - 20), "砂岩", band);
+    EXPECT_TRUE(f.dc.OpsOf(DrawOp::Kind::Text).empty()) << "the name waits for the letters";
+    WriteViewSlipLetters(nullptr, &f.dc, {a});
+  };
+  LabelFont alone(16), named(16);
+  draw(alone, false);
+  draw(named, true);
+  const std::vector<TextBox> boxes = LabelBoxes(named.dc);
+  ASSERT_EQ(boxes.size(), 2u);
+  ASSERT_EQ(alone.Placed().size(), 1u);
+  EXPECT_EQ(boxes[0].text, CString("A"));
+  EXPECT_EQ(named.Placed()[0], alone.Placed()[0]) << "the letter stands where it does with no name";
+  EXPECT_EQ(boxes[1].text, CString("砂岩"));
+  const CRect& l = boxes[0].box;
+  const CRect& n = boxes[1].box;
+  const double gx = std::max({0L, static_cast<long>(l.left - n.right), static_cast<long>(n.left - l.right)});
+  const double gy = std::max({0L, static_cast<long>(l.top - n.bottom), static_cast<long>(n.top - l.bottom)});
+  EXPECT_GE(std::hypot(gx, gy), 16.0) << "the name at " << n.left << "," << n.top;
+  EXPECT_LT(n.bottom, 296) << "inside its band";
+}
+
+// A name asked for inside a frame that is put back before its drawing's
+// letters come (a printed frame drawn in its own mapping) is written in that
+// frame's mapping, the context's own after it.
+TEST(ViewLabels, AWaitingNameIsWrittenInTheFrameItWasAskedIn) {
+  LabelFont f(16);
+  {
+    CViewLabelScope scope(&f.dc);
+    const int saved = f.dc.SaveDC();
+    f.dc.SetMapMode(MM_LOMETRIC);
+    const std::vector<CPoint> band = {CPoint(0, 0), CPoint(800, 0), CPoint(800, -200), CPoint(0, -200)};
+    WriteViewLabelWithin(nullptr, &f.dc, CPoint(400, -100), "砂岩", band);
+    f.dc.RestoreDC(saved);
+    ASSERT_EQ(f.dc.GetMapMode(), MM_TEXT);
+  }
+  const std::vector<DrawOp> texts = f.dc.OpsOf(DrawOp::Kind::Text);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].mapMode, MM_LOMETRIC);
+  EXPECT_EQ(f.dc.GetMapMode(), MM_TEXT);
+}
+
+}  // namespace
