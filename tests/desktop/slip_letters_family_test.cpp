@@ -336,7 +336,7 @@ struct Known {
 const Known kKnown[] = {
     // The stage-2 Word arrangement picture: B with no room by its crowded
     // ends nor along its slip between the others, written as a label of
-    // its slip, no line, two and a half heights off it above the face.
+    // its slip with no line, 1.4 heights off it and nearer C's arc.
     {"EntriesTogetherExitsByTheBermCrossing", {"Word DANMEN_ARRANGE"}},
 };
 // Whether the table names the section at the size (by the start of the
@@ -369,8 +369,7 @@ const Known kNotYetWhole[] = {
     {"BothEndsTogetherOverAThinLayer", {"comparison"}},
     {"CrossingArcs", {"comparison print frame"}},
     {"TwoSlopesCrossingArcsOverAThinLayer", {"comparison print frame"}},
-    {"TwoSlopesEntriesTogetherAtTheFrameUnderALoad",
-     {"printed 画面表示第２常時配置後", "Word design flow", "comparison print frame", "comparison workbook"}},
+    {"TwoSlopesEntriesTogetherAtTheFrameUnderALoad", {"comparison print frame", "comparison workbook"}},
     {"EntriesAMetreApartAtTheFrameOverAThinLayer", {"comparison print frame", "comparison workbook"}},
 };
 
