@@ -242,11 +242,12 @@ Example& TheExample() {
 // window's 1200 x 760, the Word picture's 960 x 600, the comparison's 900 x
 // 700, a quarter of the Word picture), with its letters (arg 2: 1) or
 // without. With them, the letters' share of the paint: the time their
-// writer takes (asking each slip's letter and placing the three) over the
-// whole paint's, as a counter ("letters" the milliseconds a paint spends
-// on them). Arg 3: each paint the first of its figure (1: painted again, as
-// a window paints its view again, the letters' places kept from the paint
-// before).
+// writer takes (asking each slip's letter, placing the three and writing
+// the strata names that wait for them) over the whole paint's, as a
+// counter ("letters" the milliseconds a paint spends on them; without the
+// letters, "names" the milliseconds of those names alone). Arg 3: each
+// paint the first of its figure (1: painted again, as a window paints its
+// view again, the letters' places kept from the paint before).
 void BM_ExampleFigure(benchmark::State& state) {
   bench_view::Qt();
   Example& example = TheExample();
@@ -264,7 +265,7 @@ void BM_ExampleFigure(benchmark::State& state) {
   ViewInf view = testutil::MakeTestView(&dc, left, top, right, bottom, w, h);
   static const char* const kLetters[] = {"A", "B", "C"};
   using Clock = std::chrono::steady_clock;
-  Clock::duration lettering{}, painting{};
+  Clock::duration lettering{}, naming{}, painting{};
   CViewLabels::ForgetLetterPlaces();
   for (auto _ : state) {
     if (!again) CViewLabels::ForgetLetterPlaces();
@@ -280,13 +281,19 @@ void BM_ExampleFigure(benchmark::State& state) {
       for (int i = 0; i < 3; ++i) writer.Write(c->GetSuberiST1(i), kLetters[i], false);
       writer.WriteLetters();
       lettering += Clock::now() - from;
+    } else {
+      // The strata names, which wait for the letters, written as a figure
+      // without them ends.
+      const Clock::time_point from = Clock::now();
+      WriteViewLabelsWaiting(&dc);
+      naming += Clock::now() - from;
     }
     painting += Clock::now() - start;
   }
-  if (letters && state.iterations() > 0) {
-    const double spent = std::chrono::duration<double, std::milli>(lettering).count();
-    state.counters["letters"] = spent / static_cast<double>(state.iterations());
-    state.counters["share"] = spent / std::chrono::duration<double, std::milli>(painting).count();
+  if (state.iterations() > 0) {
+    const double spent = std::chrono::duration<double, std::milli>(letters ? lettering : naming).count();
+    state.counters[letters ? "letters" : "names"] = spent / static_cast<double>(state.iterations());
+    if (letters) state.counters["share"] = spent / std::chrono::duration<double, std::milli>(painting).count();
   }
 }
 BENCHMARK(BM_ExampleFigure)
