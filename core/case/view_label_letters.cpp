@@ -225,7 +225,7 @@ bool CViewLabels::PickLetterPlace(const std::vector<LetterPlace>& places, bool g
     for (int soft = 1; soft >= 0 && r < 0; --soft) {
       const int from = (1 - soft) * 2 * kLetterLevels + p.level;
       if (p.full && !covers(c, fullGap, soft)) r = from;
-      else if (!gapped && !covers(c, 1, soft)) r = from + kLetterLevels;
+      else if (!gapped && !covers(c, 1, soft) && !LetterCovers(c, 1, 0, m_boxes.size())) r = from + kLetterLevels;
     }
     if (r < 0) continue;
     ++counts[r];
@@ -370,9 +370,12 @@ bool CViewLabels::LetterLeaderClear(const LabelBox& c, CPoint end, int sign, con
 }
 
 bool CViewLabels::LetterCovers(const LabelBox& c, int off, size_t from, size_t to) const {
+  // Another slip's letter a quarter of a letter off at the least ("AB").
+  const int apart = std::max(off, std::max(1, (c.bottom - c.top + 2) / 4));
   for (size_t k = from; k < to; ++k) {
     const LabelBox& w = m_boxes[k];
-    if (c.left < w.right + off && w.left < c.right + off && c.top < w.bottom + off && w.top < c.bottom + off &&
+    const int o = m_written[k].letter ? apart : off;
+    if (c.left < w.right + o && w.left < c.right + o && c.top < w.bottom + o && w.top < c.bottom + o &&
         (!m_lettersAhead || !m_written[k].soft))
       return true;
   }

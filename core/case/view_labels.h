@@ -337,7 +337,9 @@ class CViewLabels {
   bool LetterLeaderBoxClear(const LabelBox& box, int sign, const std::vector<CPoint>& own,
                             const std::vector<CPoint>& centres, bool gapped) const;
   // Whether one of the labels written (from..to) comes within `off` of the
-  // box, but those that give way to a letter placed ahead.
+  // box (another slip's letter within a quarter of a letter at the least:
+  // nearer, the two read as one word), but those that give way to a letter
+  // placed ahead.
   bool LetterCovers(const LabelBox& box, int off, size_t from, size_t to) const;
   // Whether a slip's letter placed at the box (`start`: where its line
   // starts on its slip, for one joined by a line) keeps clear of all a

@@ -7,7 +7,7 @@ namespace sliplabels {
 // kNear: only each letter's middle within two of its heights of its own
 // arc. kReads: each reads as its own arc's (near it and clearly nearer it
 // than any other, or joined to it by a short line that crosses no line,
-// arc or letter). kFull: the whole rule, the line's end clear of the other
+// arc or letter; a quarter of a letter off the other letters). kFull: the whole rule, the line's end clear of the other
 // arcs, the glyph crossed by no line, a letter's height off every word.
 enum class Rule { kNear, kReads, kFull };
 

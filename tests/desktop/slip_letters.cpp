@@ -314,19 +314,20 @@ std::vector<std::string> Faults(const Drawing& d, const figurelabels::SlipCircle
           faults.push_back(at + ": " + whose + " runs across it");
         }
       }
-      // A letter's height clear of every other text; a quarter of one off
-      // the other letters, as the labels keep off each other.
+      // A letter's height clear of every other text.
       const double slack = std::max(d.unit, 0.1 * h);
       for (const Word& w : d.words) {
         const double gap = Gap(l.left, l.top, l.right, l.bottom, w.left, w.top, w.right, w.bottom);
         if (gap < h - slack) faults.push_back(at + ": " + Fixed(gap / h) + " of its heights from \"" + w.text + "\"");
       }
-      for (const Letter& o : d.letters) {
-        if (&o == &l) continue;
-        const double gap = Gap(l.left, l.top, l.right, l.bottom, o.left, o.top, o.right, o.bottom);
-        if (gap < 0.25 * h - slack)
-          faults.push_back(at + ": " + Fixed(gap / h) + " of its heights from \"" + o.text + "\"");
-      }
+    }
+    // A quarter of a letter off the other letters, as the labels keep off
+    // each other: nearer, two read as one word ("AB").
+    for (const Letter& o : d.letters) {
+      if (&o == &l) continue;
+      const double gap = Gap(l.left, l.top, l.right, l.bottom, o.left, o.top, o.right, o.bottom);
+      if (gap < 0.25 * h - std::max(d.unit, 0.1 * h))
+        faults.push_back(at + ": " + Fixed(gap / h) + " of its heights from \"" + o.text + "\"");
     }
     bool reads = mine <= 1.5 * h;
     std::string worst;

@@ -104,8 +104,8 @@ TEST(WordPictureLabels, ExampleLettersStandAtTheirArcsAndTextsAreLargeEnough) {
 // The letter rule on small drawings, one fault each: slips A and B of
 // radius 10 with their centres 15 apart (their arcs crossing), drawn at
 // their own scale 100 to the right and down; a letter 10 high. Each case
-// against the rule as the figures kept it (reading as its own) and the
-// whole rule: the glyph crossed by no line (a radius, another arc, a line
+// against the rule as the figures kept it (reading as its own, a quarter
+// of a letter off the other letters) and the whole rule: the glyph crossed by no line (a radius, another arc, a line
 // through it), a letter's height off every word and a quarter of one off
 // the other letters, a line that ends on its own arc clear of the others
 // (at their crossing it names both) and passes by none.
@@ -146,7 +146,7 @@ TEST(WordPictureLabels, TheLetterRuleTellsEachFault) {
        [&](sliplabels::Drawing& d) { d.words.push_back({"風化砂岩", 90, 127, 114, 137}); }, false, true},
       // C, a slip's letter not measured here (no circle), beside A.
       {"a tenth of a height off another letter",
-       [&](sliplabels::Drawing& d) { d.letters.push_back({"C", 104, 112, 110, 122, 10}); }, false, true},
+       [&](sliplabels::Drawing& d) { d.letters.push_back({"C", 104, 112, 110, 122, 10}); }, true, true},
       {"a quarter of a height off another letter",
        [&](sliplabels::Drawing& d) { d.letters.push_back({"C", 105.5, 112, 111.5, 122, 10}); }, false, false},
       {"a height and more off a name",
