@@ -25,14 +25,20 @@ void CViewLabels::WriteWaiting() {
   m_waiting.clear();
   for (const Waiting& w : waiting) {
     CDC* dc = w.dc;
+    CFont font;
+    font.CreateFontIndirect(w.font);
+    // The context as it was after the name, whatever happens while it is
+    // written (its font deselected before the font goes).
+    struct PutBack {
+      CDC* dc;
+      int saved;
+      ~PutBack() { dc->RestoreDC(saved); }
+    } putBack{dc, dc->SaveDC()};
     // Where the context's frame has been put back since, it is set up again
     // for the name: its points are in the frame's units, inside its clip.
-    const bool moved = dc->GetMapMode() != w.mapMode || dc->GetWindowOrg() != w.windowOrg ||
-                       dc->GetViewportOrg() != w.viewportOrg || dc->GetWindowExt() != w.windowExt ||
-                       dc->GetViewportExt() != w.viewportExt || dc->HasClip() != w.clipped ||
-                       (w.clipped && dc->GetClipDeviceRect() != w.clip);
-    const int saved = moved ? dc->SaveDC() : 0;
-    if (moved) {
+    if (dc->GetMapMode() != w.mapMode || dc->GetWindowOrg() != w.windowOrg || dc->GetViewportOrg() != w.viewportOrg ||
+        dc->GetWindowExt() != w.windowExt || dc->GetViewportExt() != w.viewportExt || dc->HasClip() != w.clipped ||
+        (w.clipped && dc->GetClipDeviceRect() != w.clip)) {
       dc->SetMapMode(w.mapMode);
       dc->SetWindowOrg(w.windowOrg.x, w.windowOrg.y);
       dc->SetWindowExt(w.windowExt.cx, w.windowExt.cy);
@@ -45,18 +51,10 @@ void CViewLabels::WriteWaiting() {
         dc->IntersectClipRect(&clip);
       }
     }
-    CFont font;
-    font.CreateFontIndirect(w.font);
-    CFont* oldFont = dc->SelectObject(&font);
-    const COLORREF oldColour = dc->SetTextColor(w.colour);
-    const UINT oldAlign = dc->SetTextAlign(w.align);
-    const int oldMode = dc->SetBkMode(w.bkMode);
+    dc->SelectObject(&font);
+    dc->SetTextColor(w.colour);
+    dc->SetTextAlign(w.align);
+    dc->SetBkMode(w.bkMode);
     WriteWithin(dc, w.at, w.text, w.yUp, w.region);
-    dc->SetBkMode(oldMode);
-    dc->SetTextAlign(oldAlign);
-    dc->SetTextColor(oldColour);
-    dc->SelectObject(oldFont);
-    font.DeleteObject();
-    if (moved) dc->RestoreDC(saved);
   }
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <exception>
 #include <limits>
 #include <utility>
 
@@ -404,7 +405,15 @@ CViewLabelScope::CViewLabelScope(CDC* dc) : m_dc(dc) {
 
 CViewLabelScope::~CViewLabelScope() {
   if (!m_dc) return;
-  m_labels.WriteWaiting();
+  // The names still waiting for letters, but where the drawing ends by a
+  // throw; a name that cannot be written now is left out, the drawing ends
+  // either way.
+  if (std::uncaught_exceptions() == 0) {
+    try {
+      m_labels.WriteWaiting();
+    } catch (...) {
+    }
+  }
   m_dc->SetLineWatcher(std::move(m_watcher));
   auto& kept = Kept();
   for (auto it = kept.begin(); it != kept.end(); ++it)

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -891,6 +892,48 @@ TEST(ViewLabels, AWaitingNameIsWrittenInTheFrameItWasAskedIn) {
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0].mapMode, MM_LOMETRIC);
   EXPECT_EQ(f.dc.GetMapMode(), MM_TEXT);
+}
+
+
+// A context whose texts fail as they are drawn (an allocation that fails).
+class FailingTextDC : public CRecordingDC {
+ protected:
+  void DoText(CPoint, const CString&) override { throw std::bad_alloc(); }
+};
+
+// A name waiting for the letters whose writing throws: where it is written
+// for the letters, the throw comes out with the context put back as it was;
+// where the drawing ends (the scope's end), the name is left out and the
+// drawing ends, the context as it was.
+TEST(ViewLabels, ANameThatFailsToBeWrittenLeavesTheContextAsItWas) {
+  const std::vector<CPoint> band = {CPoint(0, 0), CPoint(800, 0), CPoint(800, 200), CPoint(0, 200)};
+  for (const bool withLetters : {true, false}) {
+    SCOPED_TRACE(withLetters ? "written for the letters" : "written as the drawing ends");
+    FailingTextDC dc;
+    CFont font;
+    font.CreateFont(16, 8, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0, "ＭＳ ゴシック");
+    CFont* old = dc.SelectObject(&font);
+    bool thrown = false;
+    {
+      CViewLabelScope scope(&dc);
+      const int saved = dc.SaveDC();
+      dc.SetMapMode(MM_LOMETRIC);
+      WriteViewLabelWithin(nullptr, &dc, CPoint(400, 100), "砂岩", band);
+      dc.RestoreDC(saved);
+      if (withLetters) {
+        try {
+          WriteViewLabelsWaiting(&dc);
+        } catch (const std::bad_alloc&) {
+          thrown = true;
+        }
+      }
+    }
+    EXPECT_EQ(thrown, withLetters);
+    EXPECT_EQ(dc.GetMapMode(), MM_TEXT);
+    EXPECT_EQ(dc.GetCurrentFont(), &font);
+    EXPECT_EQ(dc.SaveDC(), 1) << "no state left saved";
+    dc.SelectObject(old);
+  }
 }
 
 }  // namespace
