@@ -461,7 +461,7 @@ void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
   }
   if (open.empty()) {
     dc->SetTextAlign(align);
-    WriteWaiting();
+    WriteWaiting(dc);
     return;
   }
   // The slips' radii, dotted from each slip's ends to its centre, may run
@@ -513,7 +513,7 @@ void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
     w.leaderTo = leaderTo;
   }
   dc->SetTextAlign(align);
-  WriteWaiting();
+  WriteWaiting(dc);
 }
 
 void CViewLabels::PlaceLetters(CDC* dc, const std::vector<ViewSlipLetter>& letters, const std::vector<size_t>& open,

@@ -15,16 +15,16 @@ void CViewLabels::WriteWithinAfterLetters(CDC* dc, CPoint at, const CString& tex
   }
   for (const Waiting& w : m_waiting)
     if (w.text == text && w.at == at) return;
-  m_waiting.push_back({dc, at, text, yUp, region, dc->GetCurrentFontInfo(), dc->GetTextColor(), dc->GetTextAlign(),
+  m_waiting.push_back({at, text, yUp, region, dc->GetCurrentFontInfo(), dc->GetTextColor(), dc->GetTextAlign(),
                        dc->GetBkMode(), dc->GetMapMode(), dc->GetWindowOrg(), dc->GetViewportOrg(),
                        dc->GetWindowExt(), dc->GetViewportExt(), dc->HasClip(), dc->GetClipDeviceRect()});
 }
 
-void CViewLabels::WriteWaiting() {
+void CViewLabels::WriteWaiting(CDC* dc) {
+  if (!dc) return;
   std::vector<Waiting> waiting = std::move(m_waiting);
   m_waiting.clear();
   for (const Waiting& w : waiting) {
-    CDC* dc = w.dc;
     CFont font;
     font.CreateFontIndirect(w.font);
     // The context as it was after the name, whatever happens while it is

@@ -410,7 +410,7 @@ CViewLabelScope::~CViewLabelScope() {
   // either way.
   if (std::uncaught_exceptions() == 0) {
     try {
-      m_labels.WriteWaiting();
+      m_labels.WriteWaiting(m_dc);
     } catch (...) {
     }
   }
@@ -513,7 +513,7 @@ void KeepViewValueBoxes(CDC* dc, const std::vector<LabelBox>& boxes) {
 
 void WriteViewLabelsWaiting(CDC* dc) {
   for (const auto& [kept, labels] : Kept())
-    if (kept == dc) labels->WriteWaiting();
+    if (kept == dc) labels->WriteWaiting(dc);
 }
 
 CSectionLinesMark::CSectionLinesMark(CDC* dc) {

@@ -88,8 +88,10 @@ class CViewLabels {
   // its slip. It keeps off the search's values written (KeepValues) too.
   // In a drawing that places its letters ahead, at once.
   void WriteWithinAfterLetters(CDC* dc, CPoint at, const CString& text, bool yUp, const std::vector<CPoint>& region);
-  // Writes the labels waiting for the letters (WriteWithinAfterLetters).
-  void WriteWaiting();
+  // Writes the labels waiting for the letters (WriteWithinAfterLetters) on
+  // the context of the drawing (that of a paint going on from a drawing
+  // kept, where it is another).
+  void WriteWaiting(CDC* dc);
   // The boxes (down the page) of a search's values written, with the
   // white under them: a stratum's name written after keeps off them.
   void KeepValues(const std::vector<LabelBox>& boxes) { m_values.insert(m_values.end(), boxes.begin(), boxes.end()); }
@@ -438,7 +440,6 @@ class CViewLabels {
   };
   std::vector<Written> m_written;
   struct Waiting {
-    CDC* dc;
     CPoint at;
     CString text;
     bool yUp;
