@@ -362,11 +362,11 @@ int CRepValueLabels::Write(ViewInf* view) {
   // values (the same nodes written, the lattice kept); else it stays, the
   // radius under its box.
   const int sign = view->m_bPrint ? -1 : 1;
-  auto overLabels = [&](const ValueTextBox& b) {
-    if (!kept) return false;
-    const LabelBox page{b.left, b.right, std::min(b.low * sign, b.high * sign), std::max(b.low * sign, b.high * sign)};
-    return labelgeo::Covers(page, kept->LabelBoxes(), 1);
+  // A box down the page, as the labels keep theirs.
+  auto onPage = [&](const ValueTextBox& b) {
+    return LabelBox{b.left, b.right, std::min(b.low * sign, b.high * sign), std::max(b.low * sign, b.high * sign)};
   };
+  auto overLabels = [&](const ValueTextBox& b) { return kept && labelgeo::Covers(onPage(b), kept->LabelBoxes(), 1); };
   for (size_t k = 0; k < taken.size(); ++k) {
     auto& [p, at] = taken[k];
     if (!radii.Crosses(p.white)) continue;
@@ -380,9 +380,7 @@ int CRepValueLabels::Write(ViewInf* view) {
   }
   // The strata names written after keep off them and their white.
   std::vector<LabelBox> boxes;
-  for (const auto& [p, at] : taken)
-    boxes.push_back({p.white.left, p.white.right, std::min(p.white.low * sign, p.white.high * sign),
-                     std::max(p.white.low * sign, p.white.high * sign)});
+  for (const auto& [p, at] : taken) boxes.push_back(onPage(p.white));
   KeepViewValueBoxes(dc, boxes);
   for (const auto& [p, at] : taken) {
     // Black on a white box: legible on every band colour of the scale (dark
