@@ -113,9 +113,8 @@ bool CViewLabels::LetterLineClearOfAll(const LabelBox& c, int sign, const std::v
   const CPoint to = LeaderEnd(c, sx, sy);
   const double length = std::hypot(to.x - sx, to.y - sy), from = kLineFreeFrom * height;
   // Nor along a radius drawn from its start, within the angle a line reads
-  // as another carried on (but in a small picture placed ahead, its
-  // letters in a row above the ends).
-  if (length > 0 && !m_lettersAhead) {
+  // as another carried on.
+  if (length > 0) {
     static const double kAlongCos = std::cos(kCarriesOnDegrees * std::acos(-1.0) / 180);
     auto atStart = [&](const CPoint& p) { return std::abs(p.x - start.x) <= 1 && std::abs(p.y - start.y) <= 1; };
     for (const auto& [a, z] : m_letterRadii) {

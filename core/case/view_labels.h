@@ -352,8 +352,9 @@ class CViewLabels {
   // quarter letter, passes none of them within a tenth of a letter and no
   // other line of the drawing (but its own slip, `own`, and the radii,
   // segments from one of `centres`) within an eighth of a letter beyond
-  // the line's margin; nor (but in a small picture placed ahead) leaves
-  // within labelgeo::kCarriesOnDegrees of a radius drawn from its start.
+  // the line's margin; nor leaves within labelgeo::kCarriesOnDegrees of a
+  // radius drawn from its start (in a small picture placed ahead too: a
+  // line up from a crest end to the row reads there as the radius).
   bool LetterClearOfAll(const LabelBox& box, int sign, const std::vector<CPoint>& own,
                         const std::vector<const std::vector<CPoint>*>& others, const std::vector<CPoint>& centres,
                         const CPoint* start, double wordGap) const;

@@ -367,7 +367,6 @@ const Known kNotYetWhole[] = {
     {"EntriesTogetherExitsByTheBermCrossing",
      {"window", "printed", "Word DANMEN_ISOLINE_N", "Word DANMEN_ARRANGE", "Word design flow", "comparison"}},
     {"BothEndsTogetherOverAThinLayer", {"comparison"}},
-    {"CrossingArcs", {"comparison print frame"}},
     {"TwoSlopesCrossingArcsOverAThinLayer", {"comparison print frame"}},
     {"TwoSlopesEntriesTogetherAtTheFrameUnderALoad", {"comparison print frame", "comparison workbook"}},
     {"EntriesAMetreApartAtTheFrameOverAThinLayer", {"comparison print frame", "comparison workbook"}},
