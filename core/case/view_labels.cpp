@@ -236,6 +236,15 @@ void CViewLabels::Keep(CDC* dc, CPoint at, const CString& text, bool yUp, bool t
   Keep(b, text, at, at, false);
 }
 
+bool CViewLabels::OffLetters(const LabelBox& c) const {
+  for (size_t k = 0; k < m_boxes.size(); ++k) {
+    if (!m_written[k].letter) continue;
+    const double letter = m_boxes[k].bottom - m_boxes[k].top;
+    if (SquaredToBounds(c, m_boxes[k]) < letter * letter) return false;
+  }
+  return true;
+}
+
 bool CViewLabels::WriteWithin(CDC* dc, CPoint at, const CString& text, bool yUp, const std::vector<CPoint>& region) {
   m_hints.clear();
   for (const Written& w : m_written)
@@ -247,7 +256,8 @@ bool CViewLabels::WriteWithin(CDC* dc, CPoint at, const CString& text, bool yUp,
   m_within = nullptr;
   const int sign = yUp ? -1 : 1;
   // Without a clear place in it, it is left out.
-  if (!MiddleInside(b, region, sign) || Covers(b, m_boxes, 1) || Covers(b, m_values, 1) || Crossed(b, sign, 0, nullptr))
+  if (!MiddleInside(b, region, sign) || Covers(b, m_boxes, 1) || Covers(b, m_values, 1) || !OffLetters(b) ||
+      Crossed(b, sign, 0, nullptr))
     return false;
   const CPoint placed(at.x + (b.left - asked.left), at.y + (b.top - asked.top) * sign);
   dc->TextOut(placed.x, placed.y, text);
@@ -305,21 +315,9 @@ LabelBox CViewLabels::Place(CDC* dc, CPoint at, const CString& text, bool yUp, c
   // differ by less than this are taken as equal, so that the place a label
   // takes does not hang on the last bits of a compiler's arithmetic.
   constexpr double kTie = 1e-6;
-  // A label written in its region after the slips' letters (a stratum's
-  // name in a picture that places its letters ahead) stands, with its gaps,
-  // a letter's height off each: nearer, the letter reads as part of it.
-  auto offLetters = [&](const LabelBox& c) {
-    if (!m_within || gap <= 1) return true;
-    for (size_t k = 0; k < m_boxes.size(); ++k) {
-      if (!m_written[k].letter) continue;
-      const double letter = m_boxes[k].bottom - m_boxes[k].top;
-      if (SquaredToBounds(c, m_boxes[k]) < letter * letter) return false;
-    }
-    return true;
-  };
   auto clear = [&](const LabelBox& c) {
     return (!m_within || MiddleInside(c, *m_within, sign)) && !(Covers(c, m_boxes, gap) || BesideNumber(c)) &&
-           offLetters(c) && !(m_within && Covers(c, m_values, gap)) &&
+           (!m_within || OffLetters(c)) && !(m_within && Covers(c, m_values, gap)) &&
            !Crossed(c, sign, lineGap, byLine ? near : nullptr);
   };
   bool found = false;

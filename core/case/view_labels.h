@@ -77,10 +77,10 @@ class CViewLabels {
   // Writes text as Write does (no line its own), its middle inside the
   // region (a polygon, device points as drawn): a place outside it is no
   // place, and one inside is looked for as far as twelve text heights off,
-  // with the gaps (and a letter's height off the slips' letters written
-  // before it) and then a unit off the labels and touching no
-  // line. Without one the text is left out (false): a stratum's name
-  // stands in its own stratum or nowhere.
+  // with the gaps and then a unit off the labels and touching no line,
+  // always a letter's height off the slips' letters written before it
+  // (OffLetters). Without one the text is left out (false): a stratum's
+  // name stands in its own stratum or nowhere.
   bool WriteWithin(CDC* dc, CPoint at, const CString& text, bool yUp, const std::vector<CPoint>& region);
   // Writes it so once the slips' letters of the drawing are written
   // (WriteWaiting), with the context's font, colour and alignment as they
@@ -426,6 +426,9 @@ class CViewLabels {
   // Whether the box comes nearer the labels written than they keep: the
   // gap, a whole letter (the box's height) across from a label on its line.
   bool NearLabels(const LabelBox& box, int gap) const;
+  // Whether the box stands a letter's height off each slip's letter written
+  // (a stratum's name nearer one reads with it as one word, "表土B").
+  bool OffLetters(const LabelBox& box) const;
   // A box written: kept with its text (a number's marked so).
   void Keep(const LabelBox& box, const CString& text, CPoint asked, CPoint placed, bool number);
   std::vector<LabelBox> m_boxes;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -143,9 +144,29 @@ TEST(ComparePictures, WorkbookPicturesReadAsTheWordSectionPicturesDo) {
     };
     // The scale's labels, the strata names each in its own stratum (風化砂岩's
     // band, split by the water line, is thinner than its name here: it is
-    // left out rather than written in 砂岩) and, with the stage-2 results,
+    // left out rather than written in 砂岩; with the letters, 表土's band
+    // holds B with no room a letter's height off it, and it is left out as
+    // the comparison's print leaves it out) and, with the stage-2 results,
     // the letters of the registered slips, each by its own arc.
-    for (const char* label : {"  20", "  40", "表土", "砂岩"}) EXPECT_TRUE(written(label)) << label;
+    for (const char* label : {"  20", "  40", "砂岩"}) EXPECT_TRUE(written(label)) << label;
+    if (stage == 1) {
+      EXPECT_TRUE(written("表土"));
+    }
+    // A name a letter's height off every letter: nearer, "表土B" reads as
+    // one word.
+    for (const DrawOp& name : ops) {
+      if (name.kind != DrawOp::Kind::Text || (name.text != "表土" && name.text != "風化砂岩" && name.text != "砂岩"))
+        continue;
+      for (const DrawOp& letter : ops) {
+        if (letter.kind != DrawOp::Kind::Text || (letter.text != "A" && letter.text != "B" && letter.text != "C"))
+          continue;
+        const CRect n = TextBox(name), l = TextBox(letter);
+        const long gx = std::max({0L, static_cast<long>(l.left - n.right), static_cast<long>(n.left - l.right)});
+        const long gy = std::max({0L, static_cast<long>(l.top - n.bottom), static_cast<long>(n.top - l.bottom)});
+        EXPECT_GE(std::hypot(static_cast<double>(gx), static_cast<double>(gy)), 0.9 * l.Height())
+            << name.text.str() << " by " << letter.text.str();
+      }
+    }
     // At the frame's corner the lowest label up the side and the first along
     // the bottom ran into each other ("-10" over "0").
     for (const std::string& fault : ScaleLabelOverlaps(ops)) ADD_FAILURE() << fault;

@@ -874,6 +874,41 @@ TEST(ViewLabels, AStratumNameAskedBeforeTheLettersGivesWayToThem) {
   EXPECT_LT(n.bottom, 296) << "inside its band";
 }
 
+// A stratum's name whose stratum leaves it no room a letter's height off a
+// slip's letter standing in it is left out; with room, it is written a
+// letter's height off. Before, a name with no such room was written a unit
+// off the letter ("砂岩A", read as one word).
+TEST(ViewLabels, AStratumNameKeepsALettersHeightOffTheLettersOrIsLeftOut) {
+  const ViewSlipLetter a = LetterA();
+  for (const int room : {12, 60}) {
+    SCOPED_TRACE(room);
+    LabelFont f(16);
+    CViewLabelScope scope(&f.dc);
+    AddViewLabelLine(&f.dc, a.arc);
+    WriteViewSlipLetters(nullptr, &f.dc, {a});
+    const std::vector<TextBox> letters = LabelBoxes(f.dc);
+    ASSERT_EQ(letters.size(), 1u);
+    const CRect l = letters[0].box;
+    // The stratum: the letter's box grown by the room, the slip's line left
+    // out of it.
+    const int top = std::max(l.top - room, 301);
+    const std::vector<CPoint> band = {CPoint(l.left - room, top), CPoint(l.right + room, top),
+                                      CPoint(l.right + room, l.bottom + room), CPoint(l.left - room, l.bottom + room)};
+    WriteViewLabelWithin(nullptr, &f.dc, CPoint((l.left + l.right) / 2 - 16, l.bottom + 2), "砂岩", band);
+    WriteViewLabelsWaiting(&f.dc);
+    const std::vector<TextBox> boxes = LabelBoxes(f.dc);
+    if (room == 12) {
+      EXPECT_EQ(boxes.size(), 1u) << "no room a letter off A: the name is left out";
+      continue;
+    }
+    ASSERT_EQ(boxes.size(), 2u);
+    const CRect& n = boxes[1].box;
+    const double gx = std::max({0L, static_cast<long>(l.left - n.right), static_cast<long>(n.left - l.right)});
+    const double gy = std::max({0L, static_cast<long>(l.top - n.bottom), static_cast<long>(n.top - l.bottom)});
+    EXPECT_GE(std::hypot(gx, gy), 16.0) << "the name at " << n.left << "," << n.top;
+  }
+}
+
 // A name asked for inside a frame that is put back before its drawing's
 // letters come (a printed frame drawn in its own mapping) is written in that
 // frame's mapping, the context's own after it.
