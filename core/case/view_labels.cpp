@@ -315,8 +315,16 @@ LabelBox CViewLabels::Place(CDC* dc, CPoint at, const CString& text, bool yUp, c
   // differ by less than this are taken as equal, so that the place a label
   // takes does not hang on the last bits of a compiler's arithmetic.
   constexpr double kTie = 1e-6;
+  // A region's bounds: a place whose middle lies outside them lies outside
+  // the region, and most of the places looked over about a name do.
+  const LabelBox withinBounds = m_within ? Bounds(*m_within, sign) : LabelBox{0, 0, 0, 0};
+  auto inside = [&](const LabelBox& c) {
+    const double mx = (c.left + c.right) / 2.0, my = (c.top + c.bottom) / 2.0;
+    return mx >= withinBounds.left && mx <= withinBounds.right && my >= withinBounds.top &&
+           my <= withinBounds.bottom && MiddleInside(c, *m_within, sign);
+  };
   auto clear = [&](const LabelBox& c) {
-    return (!m_within || MiddleInside(c, *m_within, sign)) && !(Covers(c, m_boxes, gap) || BesideNumber(c)) &&
+    return (!m_within || inside(c)) && !(Covers(c, m_boxes, gap) || BesideNumber(c)) &&
            (!m_within || OffLetters(c)) && !(m_within && Covers(c, m_values, gap)) &&
            !Crossed(c, sign, lineGap, byLine ? near : nullptr);
   };
@@ -339,9 +347,12 @@ LabelBox CViewLabels::Place(CDC* dc, CPoint at, const CString& text, bool yUp, c
       bool gapped;
     };
     static const Pass kPasses[] = {{3, true}, {5, false}};
-    static const Pass kWithin[] = {{3, true}, {12, true}, {5, false}, {12, false}};
+    // (The nearer places come first in the rings: a pass that looks nearer
+    // first would look again at the same places the farther one starts
+    // with.)
+    static const Pass kWithin[] = {{12, true}, {12, false}};
     const Pass* passes = m_within ? kWithin : kPasses;
-    const int count = m_within ? 4 : 2;
+    const int count = 2;
     for (int pass = 0; pass < count && !found; ++pass) {
       // The first looks as far as a label of a line does.
       const int reach = (byLine && passes[pass].gapped && passes[pass].heights == 3 ? 5 : passes[pass].heights) *
@@ -349,7 +360,18 @@ LabelBox CViewLabels::Place(CDC* dc, CPoint at, const CString& text, bool yUp, c
       gap = passes[pass].gapped ? fullGap : 1;
       lineGap = passes[pass].gapped ? fullGap : 0;
       double best = std::numeric_limits<double>::max();
+      // The steps across and down that keep the middle within the region's
+      // bounds.
+      int iFrom = -reach, iTo = reach, jFrom = -reach, jTo = reach;
+      if (m_within) {
+        const double mx = (asked.left + asked.right) / 2.0, my = (asked.top + asked.bottom) / 2.0;
+        iFrom = static_cast<int>(std::ceil((withinBounds.left - mx) / step));
+        iTo = static_cast<int>(std::floor((withinBounds.right - mx) / step));
+        jFrom = static_cast<int>(std::ceil((withinBounds.top - my) / step));
+        jTo = static_cast<int>(std::floor((withinBounds.bottom - my) / step));
+      }
       for (const auto& [i, j] : RingOffsets(reach)) {
+        if (i < iFrom || i > iTo || j < jFrom || j > jTo) continue;
         const LabelBox c = Moved(asked, i, j, step);
         // Once a place is found, those no nearer the line are passed over
         // before their gaps are looked at: first by the line's bounds.
