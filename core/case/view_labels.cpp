@@ -315,16 +315,8 @@ LabelBox CViewLabels::Place(CDC* dc, CPoint at, const CString& text, bool yUp, c
   // differ by less than this are taken as equal, so that the place a label
   // takes does not hang on the last bits of a compiler's arithmetic.
   constexpr double kTie = 1e-6;
-  // A region's bounds: a place whose middle lies outside them lies outside
-  // the region, and most of the places looked over about a name do.
-  const LabelBox withinBounds = m_within ? Bounds(*m_within, sign) : LabelBox{0, 0, 0, 0};
-  auto inside = [&](const LabelBox& c) {
-    const double mx = (c.left + c.right) / 2.0, my = (c.top + c.bottom) / 2.0;
-    return mx >= withinBounds.left && mx <= withinBounds.right && my >= withinBounds.top &&
-           my <= withinBounds.bottom && MiddleInside(c, *m_within, sign);
-  };
   auto clear = [&](const LabelBox& c) {
-    return (!m_within || inside(c)) && !(Covers(c, m_boxes, gap) || BesideNumber(c)) &&
+    return (!m_within || MiddleInside(c, *m_within, sign)) && !(Covers(c, m_boxes, gap) || BesideNumber(c)) &&
            (!m_within || OffLetters(c)) && !(m_within && Covers(c, m_values, gap)) &&
            !Crossed(c, sign, lineGap, byLine ? near : nullptr);
   };
@@ -361,9 +353,11 @@ LabelBox CViewLabels::Place(CDC* dc, CPoint at, const CString& text, bool yUp, c
       lineGap = passes[pass].gapped ? fullGap : 0;
       double best = std::numeric_limits<double>::max();
       // The steps across and down that keep the middle within the region's
-      // bounds.
+      // bounds: a place whose middle lies outside them lies outside the
+      // region, and most of the places about a name do.
       int iFrom = -reach, iTo = reach, jFrom = -reach, jTo = reach;
       if (m_within) {
+        const LabelBox withinBounds = Bounds(*m_within, sign);
         const double mx = (asked.left + asked.right) / 2.0, my = (asked.top + asked.bottom) / 2.0;
         iFrom = static_cast<int>(std::ceil((withinBounds.left - mx) / step));
         iTo = static_cast<int>(std::floor((withinBounds.right - mx) / step));

@@ -87,6 +87,13 @@ TEST(ViewLabels, SlipLetterAndMemberNumberKeepClear) {
   CHokyozai::SetShowNumber(shown);
 }
 
+// How far apart two boxes stand (0 where they overlap).
+double Apart(const CRect& a, const CRect& b) {
+  const double gx = std::max({0.0, static_cast<double>(a.left - b.right), static_cast<double>(b.left - a.right)});
+  const double gy = std::max({0.0, static_cast<double>(a.top - b.bottom), static_cast<double>(b.top - a.bottom)});
+  return std::hypot(gx, gy);
+}
+
 // The recording context measures a text by its font's cell: 16 by 8 units
 // a letter here (the slip letters' font at a multiple of 1), so a quarter
 // of the height, 4 units, is half a letter.
@@ -801,10 +808,11 @@ TEST(ViewLabels, AStratumNameStaysInsideItsOwnStratum) {
 
 // In a drawing that places its letters ahead, a stratum's name written
 // after them and asked for beside a letter stands a letter's height off it
-// inside its band where the band has room, and where it has none is still
-// written, a unit off. Before, it took the nearest place a quarter letter
-// off ("B" 0.19 of its heights from "砂岩" in the comparison's small
-// figure, reading as one word).
+// inside its band where the band has room; in a band little wider than the
+// name beside the letter it is still written (its middle by the band's far
+// side). Before, it took the nearest place a quarter letter off ("B" 0.19
+// of its heights from "砂岩" in the comparison's small figure, reading as
+// one word).
 TEST(ViewLabels, AStratumNameWrittenAfterTheLettersStandsALetterOffThem) {
   for (bool room : {true, false}) {
     SCOPED_TRACE(room ? "a wide band" : "a band no wider than the name and a quarter letter");
@@ -829,12 +837,12 @@ TEST(ViewLabels, AStratumNameWrittenAfterTheLettersStandsALetterOffThem) {
     ASSERT_EQ(labels.LabelBoxes().size(), 2u);
     ASSERT_EQ(f.dc.OpsOf(DrawOp::Kind::Text).size(), before + 1);
     const LabelBox name = labels.LabelBoxes()[1];
-    const double gx = std::max({0, letter.left - name.right, name.left - letter.right});
-    const double gy = std::max({0, letter.top - name.bottom, name.top - letter.bottom});
+    const double apart = Apart(CRect(letter.left, letter.top, letter.right, letter.bottom),
+                               CRect(name.left, name.top, name.right, name.bottom));
     if (room)
-      EXPECT_GE(std::hypot(gx, gy), 16.0) << "the name " << name.left << "," << name.top;
+      EXPECT_GE(apart, 16.0) << "the name " << name.left << "," << name.top;
     else
-      EXPECT_GE(std::hypot(gx, gy), 1.0) << "the name " << name.left << "," << name.top;
+      EXPECT_GE(apart, 1.0) << "the name " << name.left << "," << name.top;
   }
 }
 
@@ -866,11 +874,8 @@ TEST(ViewLabels, AStratumNameAskedBeforeTheLettersGivesWayToThem) {
   EXPECT_EQ(boxes[0].text, CString("A"));
   EXPECT_EQ(named.Placed()[0], alone.Placed()[0]) << "the letter stands where it does with no name";
   EXPECT_EQ(boxes[1].text, CString("砂岩"));
-  const CRect& l = boxes[0].box;
   const CRect& n = boxes[1].box;
-  const double gx = std::max({0L, static_cast<long>(l.left - n.right), static_cast<long>(n.left - l.right)});
-  const double gy = std::max({0L, static_cast<long>(l.top - n.bottom), static_cast<long>(n.top - l.bottom)});
-  EXPECT_GE(std::hypot(gx, gy), 16.0) << "the name at " << n.left << "," << n.top;
+  EXPECT_GE(Apart(boxes[0].box, n), 16.0) << "the name at " << n.left << "," << n.top;
   EXPECT_LT(n.bottom, 296) << "inside its band";
 }
 
@@ -903,9 +908,7 @@ TEST(ViewLabels, AStratumNameKeepsALettersHeightOffTheLettersOrIsLeftOut) {
     }
     ASSERT_EQ(boxes.size(), 2u);
     const CRect& n = boxes[1].box;
-    const double gx = std::max({0L, static_cast<long>(l.left - n.right), static_cast<long>(n.left - l.right)});
-    const double gy = std::max({0L, static_cast<long>(l.top - n.bottom), static_cast<long>(n.top - l.bottom)});
-    EXPECT_GE(std::hypot(gx, gy), 16.0) << "the name at " << n.left << "," << n.top;
+    EXPECT_GE(Apart(l, n), 16.0) << "the name at " << n.left << "," << n.top;
   }
 }
 
