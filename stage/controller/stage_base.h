@@ -155,6 +155,8 @@ class CStageBase : public CObject {
   void DrawPrintFrame(CDC* dc, ViewInf* view, const CString& name, CRect rect);
   // Shows the search contour of a model; the model shown before, or -1.
   int RemakeContour(int model, int stage);
+  // The model whose contour that stage's search shows; -1 without a search.
+  int ContourModelShown(int stage) const;
   // The slip surface a slice table prints, as a copy of its own; null when
   // there is none or it has fewer than two points.
   std::unique_ptr<CSpSuberi> PrintSlipCopy(int type, int back);

@@ -34,6 +34,7 @@
 #include "stage/controller/stage_base.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/report/case_swaps.h"
+#include "stage/report/contour_shown.h"
 
 using report_swaps::RepSlipSwap;
 using report_swaps::ShapeSwap;
@@ -327,39 +328,56 @@ void CStageBase::DrawPrintFrame(CDC* dc, ViewInf* view, const CString& name, CRe
   }
 }
 
-int CStageBase::RemakeContour(int model, int stage) {
-  if (!m_pCase) return -1;
-  if (stage == -1) stage = GetStageNum();
-  CRepEngine* engine = stage == 1   ? m_pCase->GetStg1EnginePtr()->GetEnkoEngine()
-                       : stage == 3 ? m_pCase->GetStg3EnginePtr()->GetHokyoEngine()
+namespace {
+// The search of a stage whose contour a figure shows, null for none.
+CRepEngine* ContourEngine(CCase* c, int stage) {
+  if (!c) return nullptr;
+  CRepEngine* engine = stage == 1   ? c->GetStg1EnginePtr()->GetEnkoEngine()
+                       : stage == 3 ? c->GetStg3EnginePtr()->GetHokyoEngine()
                                     : nullptr;
-  if (!engine || !engine->GetRepKey()) return -1;
+  return engine && engine->GetRepKey() ? engine : nullptr;
+}
+}  // namespace
+
+int CStageBase::RemakeContour(int model, int stage) {
+  if (stage == -1) stage = GetStageNum();
+  CRepEngine* engine = ContourEngine(m_pCase, stage);
+  if (!engine) return -1;
   CRepKey* key = engine->GetRepKey();
   const int previous = key->m_nContourCase;
+  // The model chosen first: it is the one kept even where its contour
+  // cannot be made.
   key->m_nContourCase = model;
   engine->RemakeContour();
   return previous;
 }
 
+int CStageBase::ContourModelShown(int stage) const {
+  if (stage == -1) stage = GetStageNum();
+  CRepEngine* engine = ContourEngine(m_pCase, stage);
+  return engine ? engine->GetRepKey()->m_nContourCase : -1;
+}
+
 namespace {
-// Shows the contour of a model for a figure and puts the previous one back.
+// Shows the contour of a model for a stage's figure (made again even where
+// it is the one shown) and puts the one shown before back (ContourShown).
 class ContourModel {
  public:
-  ContourModel(CStageBase* stage, int model, int number) : m_stage(stage), m_number(number) {
-    m_previous = stage->RemakeContour(model, number);
-    m_changed = m_previous != -1 && m_previous != model;
-  }
-  ~ContourModel() {
-    if (m_changed) m_stage->RemakeContour(m_previous, m_number);
-  }
-  ContourModel(const ContourModel&) = delete;
-  ContourModel& operator=(const ContourModel&) = delete;
+  ContourModel(CStageBase* stage, int model, int number)
+      : m_previous(stage->ContourModelShown(number)),
+        m_shown(
+            [stage, model, number, previous = m_previous](bool figure) {
+              if (figure)
+                stage->RemakeContour(model, number);
+              else if (previous != model)
+                stage->RemakeContour(previous, number);
+            },
+            m_previous != -1) {}
+  void Restore() { m_shown.Restore(); }
 
  private:
-  CStageBase* m_stage;
-  int m_number;
-  int m_previous = -1;
-  bool m_changed = false;
+  int m_previous;
+  ContourShown m_shown;
 };
 }  // namespace
 
@@ -388,6 +406,7 @@ void CStageBase::GamenInsatu(CDC* dc, ViewInf* view, CRect rect, int sliceInfo, 
     SHOWINFO info = FigureInfo();
     m_pCase->DrawSliceInfo(v.get(), stage, &info);
   }
+  if (contour) contour->Restore();
 }
 
 void CStageBase::GamenInsatuStage1(CDC* dc, ViewInf* view, CRect rect, int sliceInfo, int quake, int back) {
@@ -414,6 +433,7 @@ void CStageBase::GamenInsatuStage1(CDC* dc, ViewInf* view, CRect rect, int slice
     SHOWINFO info = FigureInfo();
     m_pCase->DrawSliceInfo(v.get(), 1, &info);
   }
+  if (contour) contour->Restore();
 }
 
 void CStageBase::GamenInsatuStage2(CDC* dc, ViewInf* view, CRect rect, int sliceInfo, int, int flow, int areas,
@@ -466,6 +486,7 @@ void CStageBase::GamenInsatuStage3(CDC* dc, ViewInf* view, CRect rect, int slice
     SHOWINFO info = FigureInfo();
     m_pCase->DrawSliceInfo(v.get(), 3, &info);
   }
+  contour.Restore();
 }
 
 void CStageBase::GamenInsatuStage4(CDC* dc, ViewInf* view, CRect rect, int sliceInfo, int, int step) {
@@ -574,4 +595,5 @@ void CStageBase::GamenInsatuS(CDC* dc, ViewInf* view, CRect rect, int type, int 
     SHOWINFO info = FigureInfo();
     list.Draw(v.get(), &info);
   }
+  if (contour) contour->Restore();
 }

@@ -35,6 +35,7 @@
 #include "stage/controller/stage1.h"
 #include "stage/controller/stage2.h"
 #include "stage/report/cfai_graph.h"
+#include "stage/report/contour_shown.h"
 #include "stage/word/stage_print_word.h"
 
 namespace {
@@ -53,6 +54,26 @@ struct AdapterLoadSet {
   }
   AdapterLoadSet(const AdapterLoadSet&) = delete;
   AdapterLoadSet& operator=(const AdapterLoadSet&) = delete;
+};
+
+// The contour of the figure's model shown while a search's figure is drawn
+// (SetReContour1, or SetReContour3 for stage 3), and the one shown before
+// put back (ContourShown).
+class AdapterContour {
+ public:
+  AdapterContour(CStagePrintWord& word, bool stage3, int model, bool on = true)
+      : m_shown(
+            [&word, stage3, model](bool figure) {
+              if (stage3)
+                word.SetReContour3(figure ? 1 : 0, model);
+              else
+                word.SetReContour1(figure ? 1 : 0, model);
+            },
+            on) {}
+  void Restore() { m_shown.Restore(); }
+
+ private:
+  ContourShown m_shown;
 };
 
 // The scaffolding display, off while an arrangement is drawn.
@@ -132,14 +153,14 @@ void CStagePrintWord::DrawIsolineSection(ViewInf* view, CRect rect, int loadSet,
   if (!m_pCase) return;
   SetFigureArea(view, rect);
   AdapterLoadSet loads(m_pCase, loadSet);
-  SetReContour1(1, model);
+  AdapterContour contour(*this, false, model);
   m_pCase->Draw(view, 1, 1);
   CStg1Engine* e = m_pCase->GetStg1EnginePtr();
   const bool shown = e->EnkoShow;
   e->EnkoShow = false;
   e->Draw(view, 1);
   e->EnkoShow = shown;
-  SetReContour1(0, model);
+  contour.Restore();
 }
 
 void CStagePrintWord::DrawRegisteredArc(ViewInf* view, CRect rect, int keep, int model, bool circlesOff) {
@@ -147,13 +168,13 @@ void CStagePrintWord::DrawRegisteredArc(ViewInf* view, CRect rect, int keep, int
   SetFigureArea(view, rect);
   AdapterLoadSet loads(m_pCase, m_nModel);
   const AdapterHiddenSlips hidden(*this, true, keep);
-  SetReContour1(1, model);
+  AdapterContour contour(*this, false, model);
   {
     AdapterNoCircles circles(circlesOff);
     m_pCase->Draw(view, 1, 1);
     m_pCase->GetStg1EnginePtr()->Draw(view, 1);
   }
-  SetReContour1(0, model);
+  contour.Restore();
 }
 
 void CStagePrintWord::DrawRepRevSection(ViewInf* view, CRect rect) {
@@ -270,13 +291,13 @@ void CStagePrintWord::DrawStage3Section(ViewInf* view, CRect rect, int loadSet, 
   view->m_marginX = view->m_marginY = margins;
   SetFigureArea(view, rect);
   AdapterLoadSet loads(m_pCase, loadSet);
-  SetReContour3(1, model);
+  AdapterContour contour(*this, true, model);
   {
     AdapterNoScaffold scaffold;
     m_pCase->Draw(view, 3, 1);
     DrawStage3Overlay(view, slip);
   }
-  SetReContour3(0, model);
+  contour.Restore();
 }
 
 void CStagePrintWord::DrawSliceFigure(ViewInf* view, CRect rect, int stage, int loadSet, int keep, int model,
@@ -286,7 +307,7 @@ void CStagePrintWord::DrawSliceFigure(ViewInf* view, CRect rect, int stage, int 
   AdapterLoadSet loads(m_pCase, loadSet);
   const bool hide = keep != -2;
   const AdapterHiddenSlips hidden(*this, hide, keep);
-  if (model != -1) SetReContour1(1, model);
+  AdapterContour contour(*this, false, model, model != -1);
   {
     AdapterNoCircles circles(circlesOff);
     // The slip surface, made anew for the back-analysis.
@@ -342,7 +363,7 @@ void CStagePrintWord::DrawSliceFigure(ViewInf* view, CRect rect, int stage, int 
       list.Draw(view, &info);
     }
   }
-  if (model != -1) SetReContour1(0, model);
+  contour.Restore();
 }
 
 void CStagePrintWord::DrawResistanceGraph(ViewInf* view, CRect rect, int stage, int kind, int arc) {

@@ -312,9 +312,11 @@ void CStagePrintWord::SetReContour(CRepEngine* engine, int on, int model) {
       engine->RemakeContour();
     }
   } else if (m_nBackupContour != -1) {
+    // The model put back first: it is the one kept even where its contour
+    // cannot be made again.
     key->m_nContourCase = m_nBackupContour;
-    engine->RemakeContour();
     m_nBackupContour = -1;
+    engine->RemakeContour();
   }
 }
 

@@ -25,6 +25,7 @@
 #include "core/section/suberi.h"
 #include "core/stability/arc_set.h"
 #include "core/stability/rep_engine.h"
+#include "core/stability/rep_key.h"
 #include "core/stages/stg1_engine.h"
 #include "platform/core/dialog_driver.h"
 #include "platform/core/file.h"
@@ -75,6 +76,9 @@ class OutputAllocFailure : public shelltest::ShellFixture, public ::testing::Wit
     printitems::TickEvery(*Manager(), 1);
     for (int stage = 1; stage <= 4; ++stage) emptyResults_.push_back(c_->IsEmptyResult(stage));
     for (int i = 0; i < 3; ++i) slips_.push_back(c_->GetStg1EnginePtr()->GetEnkoABC(i));
+    ASSERT_NE(c_->GetStg1RepEng(), nullptr);
+    ASSERT_NE(c_->GetStg1RepEng()->GetRepKey(), nullptr);
+    contourModel_ = c_->GetStg1RepEng()->GetRepKey()->m_nContourCase;
     path_ = scratch_.File(GetParam().output == Output::Word ? "report.docx" : "compare.xlsx");
     frame_->OnCommand(kOutputCommand, [this] { MakeOutput(); });
     // The search keeps the registered slips; its movie goes into the
@@ -175,6 +179,9 @@ class OutputAllocFailure : public shelltest::ShellFixture, public ::testing::Wit
       EXPECT_EQ(c_->IsEmptyResult(stage), emptyResults_[stage - 1]) << "stage " << stage << "'s results";
     // The registered slips a figure hides while it is drawn are given back.
     for (int i = 0; i < 3; ++i) EXPECT_EQ(c_->GetStg1EnginePtr()->GetEnkoABC(i), slips_[i]) << "registered slip " << i;
+    // The search shows the contour of the model it showed before, which the
+    // project keeps: a figure of the other model puts it back.
+    EXPECT_EQ(c_->GetStg1RepEng()->GetRepKey()->m_nContourCase, contourModel_) << "the contour's model";
     EXPECT_LE(ui_->Shown().size(), wholeShown_ + 1) << "told more than once";
   }
 
@@ -183,6 +190,7 @@ class OutputAllocFailure : public shelltest::ShellFixture, public ::testing::Wit
   CHokyoPattern* decided_ = nullptr;
   std::vector<bool> emptyResults_;
   std::vector<CSpSuberi*> slips_;
+  int contourModel_ = 0;
   CString moviePath_;
   CString* savedMoviePath_ = nullptr;
   KeepMovieCompressor keepCompressor_;
