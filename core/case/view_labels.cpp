@@ -98,8 +98,7 @@ void CViewLabels::Index(size_t l) const {
   }
 }
 
-bool CViewLabels::AnyNear(const LabelBox& b, int sign,
-                          const std::function<bool(uint32_t, uint32_t)>& test) const {
+bool CViewLabels::AnyNear(const LabelBox& b, int sign, SegmentTest test) const {
   if (m_lines.empty()) return false;
   if (m_cell == 0) {
     // Cells of about two text heights of the first label asked about.

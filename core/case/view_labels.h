@@ -18,6 +18,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -193,7 +194,22 @@ class CViewLabels {
   // whose cells of the index meet the box (down the page); the index (cells
   // of about two text heights) is made at the first question and kept as
   // lines come.
-  bool AnyNear(const LabelBox& box, int sign, const std::function<bool(uint32_t, uint32_t)>& test) const;
+  // (The test is called through a plain reference to it: a lambda that
+  // captures much is not copied to the heap for each question, as a
+  // std::function would.)
+  class SegmentTest {
+   public:
+    template <typename F>
+      requires(!std::is_same_v<std::decay_t<F>, SegmentTest>)
+    SegmentTest(const F& f)  // from any lambda passed, not explicit
+        : m_test(&f), m_call([](const void* t, uint32_t l, uint32_t i) { return (*static_cast<const F*>(t))(l, i); }) {}
+    bool operator()(uint32_t line, uint32_t segment) const { return m_call(m_test, line, segment); }
+
+   private:
+    const void* m_test;
+    bool (*m_call)(const void*, uint32_t, uint32_t);
+  };
+  bool AnyNear(const LabelBox& box, int sign, SegmentTest test) const;
   void Index(size_t line) const;
   // Where a member's number goes at its member's end (its box down the
   // page, asked at the end's lower right): within half a text height and
