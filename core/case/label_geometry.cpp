@@ -259,7 +259,8 @@ double SquaredPointToLine(double px, double py, const LineRuns& runs, size_t& hi
 // `from` along it from a (a line that runs through a member's end does not
 // stop a short line from that end).
 namespace {
-// Whether a-b (of length `len`) meets c-d further than `from` along it from a.
+// Whether a-b (of length `len`; a negative length: worked out where they
+// meet) meets c-d further than `from` along it from a.
 bool Meet(double ax, double ay, double bx, double by, double len, const CPoint& c, const CPoint& d, int sign,
           double from) {
   const double rx = bx - ax, ry = by - ay;
@@ -269,7 +270,8 @@ bool Meet(double ax, double ay, double bx, double by, double len, const CPoint& 
   if (std::fabs(denom) < 1e-12) return false;  // parallel: a line along it is kept off by the box's gap
   const double t = ((cx - ax) * sy - (cy - ay) * sx) / denom;
   const double u = ((cx - ax) * ry - (cy - ay) * rx) / denom;
-  return t >= 0 && t <= 1 && u >= 0 && u <= 1 && t * len > from;
+  if (t < 0 || t > 1 || u < 0 || u > 1) return false;
+  return t * (len < 0 ? std::hypot(rx, ry) : len) > from;
 }
 }  // namespace
 
@@ -284,8 +286,9 @@ bool SegmentMeetsLine(double ax, double ay, double bx, double by, const std::vec
 
 bool SegmentsMeet(double ax, double ay, double bx, double by, const CPoint& c, const CPoint& d, int sign,
                   double from) {
-  const double len = std::hypot(bx - ax, by - ay);
-  return len > 0 && Meet(ax, ay, bx, by, len, c, d, sign, from);
+  // Most segments asked about miss it: its length asked only of one that
+  // meets it.
+  return (bx != ax || by != ay) && Meet(ax, ay, bx, by, -1, c, d, sign, from);
 }
 
 bool MiddleInside(const LabelBox& box, const std::vector<CPoint>& polygon, int sign) {
