@@ -54,6 +54,24 @@ class CasePrintState {
   CStageManage* m_;
   int stage_ = 0, comid_ = 0, abc_ = 0, kind_ = 0, id1_ = 0, id2_ = 0, slip_ = 0;
 };
+
+// The view's drawing state (its area, scale, paper mode and context) given
+// back as it was when the view is drawn on paper, however that ends: a print
+// that fails leaves the window drawing as a window, not upside down as paper.
+class ViewDrawingKept {
+ public:
+  explicit ViewDrawingKept(ViewInf& v) : v_(v), saved_(v) {}
+  ~ViewDrawingKept() {
+    v_ = saved_;
+    v_.m_pDC = saved_.m_pDC;
+  }
+  ViewDrawingKept(const ViewDrawingKept&) = delete;
+  ViewDrawingKept& operator=(const ViewDrawingKept&) = delete;
+
+ private:
+  ViewInf& v_;
+  ViewInf saved_;
+};
 }  // namespace
 
 LRESULT CTaluskView::OnUmPrint(int kind, int param) {
@@ -223,12 +241,11 @@ int CTaluskView::WordOutput() {
 }
 
 void CTaluskView::OnScreenPrint() {
-  ViewInf saved(m_ViewInf);
-  const bool printed =
-      plat::Printing().PrintPage("KORVENTAファイル", [this](CDC* dc, const CRect& page) { DrawToRect(dc, page); });
-  m_ViewInf = saved;
+  {
+    const ViewDrawingKept kept(m_ViewInf);
+    plat::Printing().PrintPage("KORVENTAファイル", [this](CDC* dc, const CRect& page) { DrawToRect(dc, page); });
+  }
   m_ViewInf.m_pDC = nullptr;  // the printer's context is the print layer's, never released here
-  (void)printed;
 }
 
 void CTaluskView::LayOutOnPaper(CDC* dc, CSize size, CPoint centre) {
@@ -251,12 +268,10 @@ void CTaluskView::DrawToRect(CDC* dc, CRect rc) {
   dc->LPtoDP(&rc);
   dc->SetMapMode(MM_LOMETRIC);
   dc->DPtoLP(&rc);
-  ViewInf saved(m_ViewInf);
+  const ViewDrawingKept kept(m_ViewInf);
   CRect n = rc;
   n.NormalizeRect();
   LayOutOnPaper(dc, n.Size(), n.CenterPoint());
   dc->IntersectClipRect(&n);
   DrawSection(&m_ViewInf, false);
-  m_ViewInf = saved;
-  m_ViewInf.m_pDC = saved.m_pDC;
 }

@@ -11,6 +11,7 @@
 #include "core/section/stratum_poly.h"
 #include "core/section/suberi.h"
 #include "core/section/suberi_work.h"
+#include "core/stages/back_analysis_marks.h"
 #include "core/stability/calc_driver.h"
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_point.h"
@@ -280,13 +281,7 @@ void CStg1Engine::SetSliceListParamGyaku(CSliceList* list, int index) {
   if (list == nullptr || c == nullptr || p == nullptr || p->GetSlide() == nullptr) return;
   std::unique_ptr<CSpSuberi> surface(p->GetSlide()->TransSpSlide(0xFFFFFFFF));
   // The strata marks hold only while the slices are built and calculated.
-  struct Marks {
-    CStg1Engine* e;
-    explicit Marks(CStg1Engine* engine) : e(engine) { e->SetTisoToSouGyaku(true); }
-    ~Marks() { e->SetTisoToSouGyaku(false); }
-    Marks(const Marks&) = delete;
-    Marks& operator=(const Marks&) = delete;
-  } marks(this);
+  const BackAnalysisMarks marks(this);
   list->CreateSlice(c, nullptr, nullptr, surface.get());
   list->KeepSlipSurface(surface.release());
   CCalcDriver driver;

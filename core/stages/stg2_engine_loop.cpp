@@ -324,11 +324,51 @@ bool CStg2Engine::IsValidSettingLLH(bool showMessage) {
 
 // ---- Drawing during a run ----
 
+namespace {
+// The window's context lent to a trial's drawing during a run, the view
+// drawing on it without member numbers: the view's own context, the numbers
+// and the window's context, its pens and brushes as they were (a drawing
+// that fails leaves none of its own selected there), are given back however
+// the drawing ends.
+class WindowContextLent {
+ public:
+  WindowContextLent(CPaintWnd* wnd, ViewInf* view)
+      : wnd_(wnd), view_(view), dc_(wnd->GetDC()), savedDC_(view->m_pDC), numbers_(CHokyozai::IsShowNumber()) {
+    try {
+      state_ = dc_->SaveDC();
+    } catch (...) {
+      wnd_->ReleaseDC(dc_);
+      throw;
+    }
+  }
+  ~WindowContextLent() {
+    CHokyozai::SetShowNumber(numbers_);
+    view_->m_pDC = savedDC_;
+    dc_->RestoreDC(state_);
+    wnd_->ReleaseDC(dc_);
+  }
+  WindowContextLent(const WindowContextLent&) = delete;
+  WindowContextLent& operator=(const WindowContextLent&) = delete;
+  void DrawOn() {
+    view_->m_pDC = dc_;
+    CHokyozai::SetShowNumber(0);
+  }
+
+ private:
+  CPaintWnd* wnd_;
+  ViewInf* view_;
+  CDC* dc_;
+  CDC* savedDC_;
+  int numbers_;
+  int state_ = 0;
+};
+}  // namespace
+
 void CStg2Engine::DrawInLoop(ViewInf* view, CHokyoPattern* p) {
   if (!view || !p) return;
   auto* wnd = dynamic_cast<CPaintWnd*>(view->m_pWnd);
   if (!wnd) return;
-  CDC* dc = wnd->GetDC();
+  WindowContextLent context(wnd, view);
   CDPoint topLeft;
   CDPoint bottomRight;
   p->GetRect(topLeft, bottomRight);
@@ -344,14 +384,8 @@ void CStg2Engine::DrawInLoop(ViewInf* view, CHokyoPattern* p) {
   }
   area.InflateRect(5, 5);
   wnd->InvalidateRect(&area, TRUE);
-  CDC* savedDC = view->m_pDC;
-  view->m_pDC = dc;
-  const int numbers = CHokyozai::IsShowNumber();
-  CHokyozai::SetShowNumber(0);
+  context.DrawOn();
   p->Draw(view, GetCasePtr(), true, false);
-  CHokyozai::SetShowNumber(numbers);
-  view->m_pDC = savedDC;
-  wnd->ReleaseDC(dc);
   g_lastDrawn = now;
   g_hasLastDrawn = true;
 }

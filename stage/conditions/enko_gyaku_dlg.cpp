@@ -11,6 +11,7 @@
 #include "core/stability/rep_key.h"
 #include "core/stability/rep_mesh.h"
 #include "core/stability/rep_point.h"
+#include "core/stages/back_analysis_marks.h"
 #include "core/stages/stg1_engine.h"
 #include "platform/core/clipboard.h"
 #include "platform/core/controls.h"
@@ -282,18 +283,19 @@ void CStage1_EnkoGyakuDlg::OnRun() {
   e->GyakuRepFs = Item<CZ_Edit>(IDC_FS0)->GetValue();
   if (!CheckKeisanJouken()) return;
   if (!m_pRep->ConfirmSearchSize(m_pCase)) return;
-  e->SetTisoToSouGyaku(true);
-  ShowWindow(SW_MINIMIZE);
-  if (m_pCase->IsRepeatLineCase()) m_pRep->CalcLineLoop(m_pView, m_pCase);
-  else m_pRep->CalcLoop(m_pView, m_pCase);
-  e->CalcGyakuCFai();
-  m_pRep->SortSerial(CurrentMode());
-  SetSheetData();
-  EnableGyakuCtrls();
-  SelectResult(0);
-  stage::SendModified();
-  ShowWindow(SW_SHOWNORMAL);
-  e->SetTisoToSouGyaku(false);
+  {
+    const BackAnalysisMarks marks(e);
+    ShowWindow(SW_MINIMIZE);
+    if (m_pCase->IsRepeatLineCase()) m_pRep->CalcLineLoop(m_pView, m_pCase);
+    else m_pRep->CalcLoop(m_pView, m_pCase);
+    e->CalcGyakuCFai();
+    m_pRep->SortSerial(CurrentMode());
+    SetSheetData();
+    EnableGyakuCtrls();
+    SelectResult(0);
+    stage::SendModified();
+    ShowWindow(SW_SHOWNORMAL);
+  }
   OnCFai();
 }
 
@@ -311,14 +313,13 @@ void CStage1_EnkoGyakuDlg::OnFumeiSou() {
 void CStage1_EnkoGyakuDlg::OnCFai() {
   CStg1Engine* e = Engine();
   if (!e) return;
-  e->SetTisoToSouGyaku(true);
+  const BackAnalysisMarks marks(e);
   CStage1_GyakuCFaiDlg dlg(this);
   dlg.SetCasePtr(m_pCase);
   if (dlg.DoModal() == IDOK) {
     m_pRep->SortSerial(CurrentMode());
     SetSheetData();
   }
-  e->SetTisoToSouGyaku(false);
 }
 
 void CStage1_EnkoGyakuDlg::OnConditions() {

@@ -102,6 +102,15 @@ void CStage4KekkaBase::LetGoOfCase() {
   m_pKeptTikei = nullptr;
 }
 
+void CStage4KekkaBase::PutCaseBack() {
+  if (!m_pCase) return;
+  CStg4Engine* e = Engine();
+  e->SetShowDlg(0);
+  RestoreShapes();
+  m_pCase->SetSuberiRep(nullptr);
+  e->SetWorkHkPattern(nullptr);
+}
+
 void CStage4KekkaBase::ForgetSteps(bool resultsGo) {
   CStg4Engine* e = Engine();
   if (!e) return;
@@ -314,11 +323,7 @@ void CStage4KekkaBase::OnCopyConditions() {
 
 void CStage4KekkaBase::CloseCommon() {
   UpdateData(TRUE);
-  CStg4Engine* e = Engine();
-  e->SetShowDlg(0);
-  RestoreShapes();
-  m_pCase->SetSuberiRep(nullptr);
-  e->SetWorkHkPattern(nullptr);
-  e->EnKeepAllResult(m_bKeepAll);
+  PutCaseBack();
+  Engine()->EnKeepAllResult(m_bKeepAll);
   if (m_bKeepAll != m_bKeepAllAtLoad) stage::SendModified();
 }

@@ -51,6 +51,11 @@ class CStage4KekkaBase : public CDialog {
   // arrangement and the case's shapes are given back without a word, and
   // the window keeps nothing of the case (it is closed after).
   virtual void LetGoOfCase();
+  // What the window lent the case and its engine while open (the engine's
+  // display, the working arrangement, the step's shapes and the chosen slip)
+  // given back, as closing it gives them: also for a window that failed and
+  // never closed.
+  void PutCaseBack();
   // The steps or their arrangement are about to go while the case stays:
   // the engine forgets the step shown and its working arrangement, the case
   // gets its own shapes back, and the grid shows no step; with resultsGo the

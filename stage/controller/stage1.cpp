@@ -10,6 +10,8 @@
 #include "stage/conditions/condition_support.h"
 #include "stage/conditions/enko_gyaku_dlg.h"
 #include "stage/conditions/sitei_keisan_dlg.h"
+#include "stage/controller/held_switch.h"
+#include "stage/controller/result_window_mark.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/controller/stage_messages.h"
 #include "stage/search/enko_keijou_dlg.h"
@@ -185,10 +187,8 @@ int CStage1::Command1_SiteiKeisan() {
     AfxMessageBox("オーバーハングなすべり面ではこの計算はできません。\nすべり面を修正してください。");
     return 0;
   }
-  CStageManage::SetPrintFromDlg(1);
-  int result = cond::RunSiteiKeisanDlg(m_pCase, m_pKyoudo);
-  CStageManage::SetPrintFromDlg(0);
-  return result;
+  const ResultWindowMark mark;
+  return cond::RunSiteiKeisanDlg(m_pCase, m_pKyoudo);
 }
 
 int CStage1::Command1_EnkoJouken() {
@@ -201,14 +201,11 @@ int CStage1::Command1_EnkoJouken() {
 int CStage1::Command1_EnkoGyaku() {
   if (!CheckStyle()) return 0;
   CStg1Engine* stg1 = m_pCase->GetStg1EnginePtr();
-  stg1->GyakuShow = true;
-  CStageManage::SetPrintFromDlg(1);
+  const HeldSwitch<bool> open(stg1->GyakuShow, true);
+  const ResultWindowMark mark;
   CStage1_EnkoGyakuDlg dlg;
   dlg.SetDataPtr(m_pCase, m_pVif);
-  int result = dlg.DoModal() == IDOK ? 1 : 0;
-  stg1->GyakuShow = false;
-  CStageManage::SetPrintFromDlg(0);
-  return result;
+  return dlg.DoModal() == IDOK ? 1 : 0;
 }
 
 int CStage1::Command1_EnkoKeisan() {
@@ -236,10 +233,7 @@ int CStage1::Command1_EnkoKeisan() {
 int CStage1::Command1_EnkoKekka() {
   if (!CheckStyle()) return 0;
   CStg1Engine* stg1 = m_pCase->GetStg1EnginePtr();
-  stg1->EnkoShow = true;
-  CStageManage::SetPrintFromDlg(1);
-  int result = search::RunEnkoKekkaDlg(m_pCase, GetViewInfo(), 1);
-  stg1->EnkoShow = false;
-  CStageManage::SetPrintFromDlg(0);
-  return result;
+  const HeldSwitch<bool> open(stg1->EnkoShow, true);
+  const ResultWindowMark mark;
+  return search::RunEnkoKekkaDlg(m_pCase, GetViewInfo(), 1);
 }

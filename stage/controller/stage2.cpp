@@ -12,6 +12,8 @@
 #include "stage/arrangement/arrangement_dialogs.h"
 #include "stage/arrangement/len_nnf_dlg.h"
 #include "stage/controller/calc_fa_mu.h"
+#include "stage/controller/held_switch.h"
+#include "stage/controller/result_window_mark.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/controller/stage_messages.h"
 #include "stage/members/jouken_dlg.h"
@@ -227,13 +229,20 @@ int CStage2::Command2_Keisan() {
 
 int CStage2::Command2_Kekka() {
   if (m_pCase->CheckCalcStabSitei() != 0) return 0;
-  m_bKekkaOpen = true;
-  CStageManage::SetPrintFromDlg(1);
-  CStage2_KekkaDlg dlg;
-  dlg.SetDataPtr(m_pVif, m_pCase, m_pKikaku, m_pParts);
-  dlg.DoModal();
-  m_bKekkaOpen = false;
-  CStageManage::SetPrintFromDlg(0);
+  {
+    const HeldSwitch<bool> open(m_bKekkaOpen, true);
+    const ResultWindowMark mark;
+    CStage2_KekkaDlg dlg;
+    dlg.SetDataPtr(m_pVif, m_pCase, m_pKikaku, m_pParts);
+    try {
+      dlg.DoModal();
+    } catch (...) {
+      // A list that fails (its memory runs out) leaves the window drawing
+      // as before it opened.
+      dlg.PutDisplayBack();
+      throw;
+    }
+  }
   stage::SendRedraw();
   return 1;
 }
@@ -281,9 +290,8 @@ int CStage2::Command2_NoriSyousai() {
     AfxMessageBox("のり面工の検討は行われていません。");
     return 0;
   }
-  m_bNoriCheck = true;
+  const HeldSwitch<bool> checking(m_bNoriCheck, true);
   RunFacingCheck(pattern, 2, 1, true);
-  m_bNoriCheck = false;
   return 1;
 }
 

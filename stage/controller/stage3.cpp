@@ -9,7 +9,10 @@
 #include "core/stability/rep_value_labels.h"
 #include "core/stability/search_drawn_area.h"
 #include "platform/core/ui.h"
+#include "stage/controller/held_switch.h"
+#include "stage/controller/result_window_mark.h"
 #include "stage/controller/stage_manage.h"
+#include "stage/report/circles_off.h"
 #include "stage/results/syousai_dlg.h"
 #include "stage/search/search_dialogs.h"
 #include "stage/search/search_results_question.h"
@@ -55,8 +58,7 @@ void CStage3::DrawForPrinting(ViewInf* view, int slip, bool mesh) {
   CRepEngine* rep = m_pCase->GetStg3RepEng();
   const bool all = rep && rep->GetRepKey() && rep->GetRepKey()->m_bDrawListed;
   CHokyoPattern* pattern = m_pCase->GetStg3EnginePtr()->GetSelectedHkPattern();
-  const int drawEnko = CRepMesh::IsDrawEnko();
-  CRepMesh::SetDrawEnko(0);
+  const CirclesOff circles;
   // The arrangement lies under the surfaces, or over them when every
   // surface is shown; under them its numbers keep out of the search's grid
   // and bands.
@@ -71,7 +73,6 @@ void CStage3::DrawForPrinting(ViewInf* view, int slip, bool mesh) {
     values.Write(view);
   }
   if (all && pattern) pattern->Draw(view, m_pCase, true, true);
-  CRepMesh::SetDrawEnko(drawEnko);
 }
 
 int CStage3::Command3_EnkoJouken() {
@@ -87,12 +88,9 @@ int CStage3::Command3_EnkoKeisan() {
 }
 
 int CStage3::Command3_EnkoKekka() {
-  m_bKekkaOpen = true;
-  CStageManage::SetPrintFromDlg(1);
-  int result = search::RunEnkoKekkaDlg(m_pCase, GetViewInfo(), 3);
-  m_bKekkaOpen = false;
-  CStageManage::SetPrintFromDlg(0);
-  return result;
+  const HeldSwitch<bool> open(m_bKekkaOpen, true);
+  const ResultWindowMark mark;
+  return search::RunEnkoKekkaDlg(m_pCase, GetViewInfo(), 3);
 }
 
 bool CStage3::RefuseWithoutArrangement() const {
@@ -124,8 +122,7 @@ int CStage3::Command3_NoriSyousai() {
     AfxMessageBox("のり面工の検討は行われていません。");
     return 0;
   }
-  m_bNoriCheck = true;
+  const HeldSwitch<bool> checking(m_bNoriCheck, true);
   RunFacingCheck(pattern, 3, 3, false);
-  m_bNoriCheck = false;
   return 1;
 }

@@ -6,6 +6,7 @@
 #include "stage/construction/jouken4_dlg.h"
 #include "stage/construction/kekka4_dlgs.h"
 #include "stage/construction/manual_kekka_dlg.h"
+#include "stage/controller/result_window_mark.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/controller/stage_messages.h"
 
@@ -126,22 +127,37 @@ int CStage4::Keisan(int mode) {
   return mode == 2 ? Command4_ManualKekka() : Kekka(mode);
 }
 
+namespace {
+// A steps' result window run modally. One that fails (its memory runs out)
+// gives the case back as its closing does: the window draws the case's own
+// ground again, not the step's.
+void RunStepsWindow(CStage4KekkaBase& dlg) {
+  try {
+    dlg.DoModal();
+  } catch (...) {
+    dlg.PutCaseBack();
+    throw;
+  }
+}
+}  // namespace
+
 int CStage4::Kekka(int mode) {
   if (IsManualDlgOpen()) return 0;
   if (CheckCase(mode) != 0) return 0;
-  CStageManage::SetPrintFromDlg(1);
-  if (mode == 3) {
-    CStage4_AutoKekkaDlg dlg;
-    dlg.SetMode(3);
-    dlg.SetDataPtr(m_pCase, GetViewInfo());
-    dlg.DoModal();
-  } else {
-    CStage4_KaniKihonKekkaDlg dlg;
-    dlg.SetMode(mode);
-    dlg.SetDataPtr(m_pCase, GetViewInfo());
-    dlg.DoModal();
+  {
+    const ResultWindowMark mark;
+    if (mode == 3) {
+      CStage4_AutoKekkaDlg dlg;
+      dlg.SetMode(3);
+      dlg.SetDataPtr(m_pCase, GetViewInfo());
+      RunStepsWindow(dlg);
+    } else {
+      CStage4_KaniKihonKekkaDlg dlg;
+      dlg.SetMode(mode);
+      dlg.SetDataPtr(m_pCase, GetViewInfo());
+      RunStepsWindow(dlg);
+    }
   }
-  CStageManage::SetPrintFromDlg(0);
   stage::SendRedraw();
   return 1;
 }

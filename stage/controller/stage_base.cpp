@@ -12,6 +12,7 @@
 #include "estimate/model/gaisan_res.h"
 #include "platform/core/numfix.h"
 #include "platform/core/numfix.h"
+#include "stage/controller/result_window_mark.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/controller/stage_messages.h"
 
@@ -172,9 +173,10 @@ CString CStageBase::slideName1(int i) const { return CString("<") + slideName0(i
 
 void CStageBase::RunFacingCheck(CHokyoPattern* pattern, int stage, int caller, bool printable) {
   pattern->CalcHanOne(m_pCase, stage, 0, 0);
-  if (printable) CStageManage::SetPrintFromDlg(1);
-  m_pCase->HanResultDlgShow(pattern, caller, 0);
-  if (printable) CStageManage::SetPrintFromDlg(0);
+  {
+    const ResultWindowMark mark(printable);
+    m_pCase->HanResultDlgShow(pattern, caller, 0);
+  }
   m_pCase->GetStg2EnginePtr()->SetHanAtusa(m_pCase, pattern);
   if (pattern->IsGaisan()) {
     pattern->SetGaisanJoukenSekou(m_pCase);

@@ -7,6 +7,7 @@
 #include "platform/core/print_job.h"
 #include "platform/core/ui.h"
 #include "stage/controller/calc_fa_mu.h"
+#include "stage/controller/result_window_mark.h"
 #include "stage/controller/stage1.h"
 #include "stage/controller/stage2.h"
 #include "stage/controller/stage4.h"
@@ -21,17 +22,10 @@ namespace {
 const char* const kFaMuFrame = "のり面工の低減係数";
 }  // namespace
 
-class CStageManage::DialogPrintMark {
+class CStageManage::DialogPrintMark : public ResultWindowMark {
  public:
-  DialogPrintMark(const CStageManage& manage, int stage) : saved_(m_bPrnFromDlg) {
-    if (stage == 4 && manage.Stage4() && manage.Stage4()->IsManualDlgOpen()) m_bPrnFromDlg = 1;
-  }
-  ~DialogPrintMark() { m_bPrnFromDlg = saved_; }
-  DialogPrintMark(const DialogPrintMark&) = delete;
-  DialogPrintMark& operator=(const DialogPrintMark&) = delete;
-
- private:
-  int saved_;
+  DialogPrintMark(const CStageManage& manage, int stage)
+      : ResultWindowMark(stage == 4 && manage.Stage4() && manage.Stage4()->IsManualDlgOpen()) {}
 };
 
 int CStageManage::ShowPrintDlg(int preview) {

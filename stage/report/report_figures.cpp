@@ -30,10 +30,12 @@
 #include "core/stages/stg4_engine.h"
 #include "platform/core/dc.h"
 #include "platform/core/print_job.h"
+#include "stage/controller/held_switch.h"
 #include "stage/controller/stage2.h"
 #include "stage/controller/stage_base.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/report/case_swaps.h"
+#include "stage/report/circles_off.h"
 #include "stage/report/contour_shown.h"
 
 using report_swaps::RepSlipSwap;
@@ -393,11 +395,8 @@ void CStageBase::GamenInsatu(CDC* dc, ViewInf* view, CRect rect, int sliceInfo, 
       const int mode = CStageManage::IsPrintFromDlg() ? 6 : Stage3SlipMode(m_pCase, quake);
       DrawForPrinting(v.get(), mode);
     } else if (stage == 1 && m_pCase->IsRepeatCase()) {
-      CStg1Engine* stg1 = m_pCase->GetStg1EnginePtr();
-      const bool shown = stg1->EnkoShow;
-      stg1->EnkoShow = false;
+      const HeldSwitch<bool> listClosed(m_pCase->GetStg1EnginePtr()->EnkoShow, false);
       Draw(v.get());
-      stg1->EnkoShow = shown;
     } else if (stage != 0) {
       Draw(v.get());
     }
@@ -423,9 +422,8 @@ void CStageBase::GamenInsatuStage1(CDC* dc, ViewInf* view, CRect rect, int slice
     if (gyaku && m_pCase->IsRepeatEnkoCase()) gyaku->DrawGridOnly(v.get());
     stg1->DrawGyakuSelect(v.get(), stg1->GetGyakuSelectID() >= 0 ? -1 : stg1->GetGyakuMinFsID());
   } else if (stg1->EnkoShow && GetStageNum() == 1) {
-    CRepMesh::SetDrawEnko(0);
+    const CirclesOff circles;
     Draw(v.get());
-    CRepMesh::SetDrawEnko(1);
   } else {
     stg1->Draw(v.get(), 1);
   }
@@ -497,9 +495,19 @@ void CStageBase::GamenInsatuStage4(CDC* dc, ViewInf* view, CRect rect, int slice
   // marks afterwards, as the loops leave it.
   CStg4Engine* engine = m_pCase->GetStg4EnginePtr();
   CStg4DanInfo* dan = engine->GetDanInfo(step, -1);
-  CStg4DanInfo* savedDan = engine->GetSelDanInfoPtr();
-  const int savedId = engine->GetSelDanInfoId();
-  const int savedShow = engine->IsShowDlg();
+  // The step selected and the display as they were, given back however the
+  // figure ends.
+  struct StepSelected {
+    CStg4Engine* e;
+    CStg4DanInfo* dan = e->GetSelDanInfoPtr();
+    int id = e->GetSelDanInfoId();
+    int show = e->IsShowDlg();
+    ~StepSelected() {
+      e->SetSelDanInfoPtr(dan, id);
+      e->SetShowDlg(show);
+      e->SetStepFigure(0);
+    }
+  } selected{engine};
   // The ground as cut at the step (the simple check searches on the
   // finished slope, but its step is cut to its elevation all the same).
   std::unique_ptr<CSpTikei> cut(engine->CreateStepFigureTikei(dan));
@@ -528,9 +536,6 @@ void CStageBase::GamenInsatuStage4(CDC* dc, ViewInf* view, CRect rect, int slice
       m_pCase->DrawSliceInfo(v.get(), 4, &info);
     }
   }
-  engine->SetSelDanInfoPtr(savedDan, savedId);
-  engine->SetShowDlg(savedShow);
-  engine->SetStepFigure(0);
 }
 
 void CStageBase::GamenInsatuS(CDC* dc, ViewInf* view, CRect rect, int type, int quake, int back) {

@@ -7,6 +7,7 @@
 #include "core/geometry/arc.h"
 #include "core/section/suberi.h"
 #include "core/stability/slice_list.h"
+#include "core/stages/back_analysis_marks.h"
 #include "core/stages/stg1_engine.h"
 #include "platform/core/print_job.h"
 #include "stage/controller/stage_base.h"
@@ -54,46 +55,44 @@ void CStageBase::PrintSliceInfo(int type, int back, int extra) {
   if (!slip) return;
   const int stage = GetStageNum();
   CStg1Engine* stg1 = m_pCase->GetStg1EnginePtr();
-  // The back analysis reads the back-analysed strength of its strata.
-  if (back == 1) stg1->SetTisoToSouGyaku(true);
   CSliceList list;
-  if (!EvalPrintSlices(list, slip.get(), -1)) {
-    if (back == 1) stg1->SetTisoToSouGyaku(false);
-    return;
-  }
-  CString title = "スライス集計表";
-  CString modelWord;
-  if (m_pCase->IsQuake() && (m_nQuakePrn == 0 || m_nQuakePrn == 1)) modelWord = m_nQuakePrn == 0 ? "常時" : "地震時";
-  if (stage == 1 && back == 1) {
-    title += m_pCase->IsKasetu() ? " (仮設)" : m_pCase->IsQuake() && m_pCase->GetGyakuNQK() == 1 ? " (地震時)" : " (常時)";
-  } else if (stage == 1 && type >= 0 && type <= 2) {
-    CString slipWord = slideName0(type);
-    title += modelWord.IsEmpty() ? " (" + slipWord + ")" : " (" + modelWord + " - " + slipWord + ")";
-  } else if (stage == 1) {
-    if (!modelWord.IsEmpty()) title += " (" + modelWord + ")";
-  } else if (stage == 3) {
-    title += m_strPrnModel.IsEmpty() ? CString(" (安全率照査)") : " (" + m_strPrnModel + " - 安全率照査)";
-  } else if (stage == 4) {
-    title += " (施工時)";
-  }
-  m_strMidasi = title;
-  PrintPageHead(true);
-  PrintTitle(true);
-  bool firstSection = true;
-  for (int i = 0; i < list.GetKukanSize(); ++i) {
-    if (!ReadSection(&list, i).valid) continue;
-    if (!firstSection) {
-      KaiPage(true);
-      PrintGyokan(5);
+  {
+    // The back analysis reads the back-analysed strength of its strata.
+    const BackAnalysisMarks marks(stg1, back == 1);
+    if (!EvalPrintSlices(list, slip.get(), -1)) return;
+    CString title = "スライス集計表";
+    CString modelWord;
+    if (m_pCase->IsQuake() && (m_nQuakePrn == 0 || m_nQuakePrn == 1)) modelWord = m_nQuakePrn == 0 ? "常時" : "地震時";
+    if (stage == 1 && back == 1) {
+      title += m_pCase->IsKasetu() ? " (仮設)" : m_pCase->IsQuake() && m_pCase->GetGyakuNQK() == 1 ? " (地震時)" : " (常時)";
+    } else if (stage == 1 && type >= 0 && type <= 2) {
+      CString slipWord = slideName0(type);
+      title += modelWord.IsEmpty() ? " (" + slipWord + ")" : " (" + modelWord + " - " + slipWord + ")";
+    } else if (stage == 1) {
+      if (!modelWord.IsEmpty()) title += " (" + modelWord + ")";
+    } else if (stage == 3) {
+      title += m_strPrnModel.IsEmpty() ? CString(" (安全率照査)") : " (" + m_strPrnModel + " - 安全率照査)";
+    } else if (stage == 4) {
+      title += " (施工時)";
     }
-    firstSection = false;
-    PrintSliceSecTop(i, &list, -1);
-    PrintGyokan(3);
-    PrintSliceSecCFai(i, &list, -1);
-    PrintGyokan(2);
-    PrintSliceSecInfo(i, back, &list, -1);
+    m_strMidasi = title;
+    PrintPageHead(true);
+    PrintTitle(true);
+    bool firstSection = true;
+    for (int i = 0; i < list.GetKukanSize(); ++i) {
+      if (!ReadSection(&list, i).valid) continue;
+      if (!firstSection) {
+        KaiPage(true);
+        PrintGyokan(5);
+      }
+      firstSection = false;
+      PrintSliceSecTop(i, &list, -1);
+      PrintGyokan(3);
+      PrintSliceSecCFai(i, &list, -1);
+      PrintGyokan(2);
+      PrintSliceSecInfo(i, back, &list, -1);
+    }
   }
-  if (back == 1) stg1->SetTisoToSouGyaku(false);
   KaiPage(true);
   CString label;
   if (stage == 1) {

@@ -26,4 +26,16 @@ void GiveBackAdjusted(CCase* c, CHokyoPattern*& saved) {
   stage::SendRedraw();
 }
 
+void GiveBackUnfinished(CCase* c, CHokyoPattern*& saved) noexcept {
+  if (saved) {
+    try {
+      GiveBackAdjusted(c, saved);
+    } catch (...) {
+      // The arrangement stays as the table left it.
+    }
+  }
+  delete saved;
+  saved = nullptr;
+}
+
 }  // namespace results

@@ -12,4 +12,7 @@ void KeepAdjusted(CCase* c, CHokyoPattern* p, CHokyoPattern*& saved);
 // Cancel: the copy becomes the decided arrangement again (the edited one is
 // deleted); nothing without a copy.
 void GiveBackAdjusted(CCase* c, CHokyoPattern*& saved);
+// A table that goes without OK or Cancel (it failed as it ran): Cancel's
+// giving back as far as it can, the copy deleted if it is still held.
+void GiveBackUnfinished(CCase* c, CHokyoPattern*& saved) noexcept;
 }  // namespace results

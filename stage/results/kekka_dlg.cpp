@@ -480,13 +480,18 @@ void CStage2_KekkaDlg::OnModeSwitch() {
 void CStage2_KekkaDlg::OnClose() {
   EndDialog(0);
   if (!m_pCase) return;
-  m_pEngine->SetSelectResult(-1);
-  m_pCase->SetDrawKaju(-1);
-  ResetDisplayModel();
+  PutDisplayBack();
   const CEstyManager* esty = m_pCase->GetEstyManager();
   if (esty->IsGaisan() != m_bGaisanStart || esty->IsDays() != m_bDaysStart ||
       esty->GetJoukenGaisan().SekisanKijun != m_nKijunStart)
     stage::SendModified();
+}
+
+void CStage2_KekkaDlg::PutDisplayBack() {
+  if (!m_pCase || !m_pEngine) return;
+  m_pEngine->SetSelectResult(-1);
+  m_pCase->SetDrawKaju(-1);
+  ResetDisplayModel();
 }
 
 // Leaving the dialog: the engine's list back to the normal display.

@@ -78,6 +78,11 @@ class CStage2_KekkaDlg : public CDialog {
   void OnCancel() override { OnClose(); }
   void OnEnterKey(CWnd* focus) override;
 
+  // The display the list set for the window (its chosen candidate, the
+  // model of its loads and of its order) put back, as closing it puts it:
+  // also for a list that failed and never closed.
+  void PutDisplayBack();
+
   int GetDispModel() const { return m_nDispModel; }
   int GetSelectedNumber() const { return m_nSelNumber; }
   // The shown list (borrowed candidates).

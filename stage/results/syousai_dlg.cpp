@@ -23,6 +23,7 @@
 #include "platform/core/sheet_helpers.h"
 #include "platform/core/ui.h"
 #include "stage/controller/stage_messages.h"
+#include "stage/results/adjust_finish.h"
 #include "stage/results/result_texts.h"
 
 namespace results {
@@ -62,7 +63,10 @@ CStage2_SyousaiDlg::CStage2_SyousaiDlg(CWnd* parent) : CDialog(IDD, parent) {
   m_resize.Bind(this);
 }
 
-CStage2_SyousaiDlg::~CStage2_SyousaiDlg() { delete m_pSaved; }
+// A table that goes without OK or Cancel (it failed as it ran) gives the
+// decided arrangement back as Cancel does: no edit of it, no member chosen,
+// no load case drawn.
+CStage2_SyousaiDlg::~CStage2_SyousaiDlg() { results::GiveBackUnfinished(m_pCase, m_pSaved); }
 
 void CStage2_SyousaiDlg::SetDataPtr(CCase* c, int slip, int stage, CKikaku* kikaku, CPartsPeculiar* parts) {
   m_pCase = c;

@@ -49,7 +49,10 @@ CStage2_SyousaiNnfDlg::CStage2_SyousaiNnfDlg(CWnd* parent) : CDialog(IDD, parent
   m_resize.Bind(this);
 }
 
-CStage2_SyousaiNnfDlg::~CStage2_SyousaiNnfDlg() { delete m_pSaved; }
+// A table that goes without OK or Cancel (it failed as it ran) gives the
+// decided arrangement back as Cancel does: no edit of it, no member chosen,
+// no load case drawn.
+CStage2_SyousaiNnfDlg::~CStage2_SyousaiNnfDlg() { results::GiveBackUnfinished(m_pCase, m_pSaved); }
 
 void CStage2_SyousaiNnfDlg::SetDataPtr(CCase* c, int slip, int stage, CKikaku* kikaku) {
   m_pCase = c;

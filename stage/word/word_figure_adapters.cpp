@@ -34,7 +34,9 @@
 #include "stage/controller/calc_fa_mu.h"
 #include "stage/controller/stage1.h"
 #include "stage/controller/stage2.h"
+#include "stage/controller/held_switch.h"
 #include "stage/report/cfai_graph.h"
+#include "stage/report/circles_off.h"
 #include "stage/report/contour_shown.h"
 #include "stage/word/stage_print_word.h"
 
@@ -83,17 +85,6 @@ struct AdapterNoScaffold {
   ~AdapterNoScaffold() { CHokyozai::SetShowAsiba(saved); }
   AdapterNoScaffold(const AdapterNoScaffold&) = delete;
   AdapterNoScaffold& operator=(const AdapterNoScaffold&) = delete;
-};
-
-// The slip circles of the search mesh, off while asked.
-struct AdapterNoCircles {
-  int saved = CRepMesh::IsDrawEnko();
-  explicit AdapterNoCircles(bool off) {
-    if (off) CRepMesh::SetDrawEnko(0);
-  }
-  ~AdapterNoCircles() { CRepMesh::SetDrawEnko(saved); }
-  AdapterNoCircles(const AdapterNoCircles&) = delete;
-  AdapterNoCircles& operator=(const AdapterNoCircles&) = delete;
 };
 
 // The case's grid display, off in the slice figures.
@@ -156,10 +147,10 @@ void CStagePrintWord::DrawIsolineSection(ViewInf* view, CRect rect, int loadSet,
   AdapterContour contour(*this, false, model);
   m_pCase->Draw(view, 1, 1);
   CStg1Engine* e = m_pCase->GetStg1EnginePtr();
-  const bool shown = e->EnkoShow;
-  e->EnkoShow = false;
-  e->Draw(view, 1);
-  e->EnkoShow = shown;
+  {
+    const HeldSwitch<bool> listClosed(e->EnkoShow, false);
+    e->Draw(view, 1);
+  }
   contour.Restore();
 }
 
@@ -170,7 +161,7 @@ void CStagePrintWord::DrawRegisteredArc(ViewInf* view, CRect rect, int keep, int
   const AdapterHiddenSlips hidden(*this, true, keep);
   AdapterContour contour(*this, false, model);
   {
-    AdapterNoCircles circles(circlesOff);
+    const CirclesOff circles(circlesOff);
     m_pCase->Draw(view, 1, 1);
     m_pCase->GetStg1EnginePtr()->Draw(view, 1);
   }
@@ -269,7 +260,7 @@ void CStagePrintWord::DrawResistanceSection(ViewInf* view, CRect rect, int loadS
 void CStagePrintWord::DrawStage3Overlay(ViewInf* view, CSpSuberi* slip, bool mesh) {
   CRepEngine* search = m_pCase->GetStg3RepEng();
   const bool all = search && search->GetRepKey() && search->GetRepKey()->m_bDrawListed;
-  AdapterNoCircles circles(true);
+  const CirclesOff circles;
   CHokyoPattern* p = m_pCase->GetStg3EnginePtr()->GetSelectedHkPattern();
   // Under the search its numbers keep out of the grid and bands.
   if (!all && p && search && mesh) TellSearchDrawnArea(view, search);
@@ -309,7 +300,7 @@ void CStagePrintWord::DrawSliceFigure(ViewInf* view, CRect rect, int stage, int 
   const AdapterHiddenSlips hidden(*this, hide, keep);
   AdapterContour contour(*this, false, model, model != -1);
   {
-    AdapterNoCircles circles(circlesOff);
+    const CirclesOff circles(circlesOff);
     // The slip surface, made anew for the back-analysis.
     std::unique_ptr<CSpSuberi> made;
     CSpSuberi* slip = nullptr;

@@ -16,11 +16,13 @@
 #include "core/stability/calc_driver.h"
 #include "core/stability/slice.h"
 #include "core/stability/slice_list.h"
+#include "core/stages/back_analysis_marks.h"
 #include "core/stages/stg1_engine.h"
 #include "platform/core/format.h"
 #include "platform/core/no_value.h"
 #include "platform/core/numfix.h"
 #include "platform/core/word_module.h"
+#include "stage/controller/held_switch.h"
 #include "stage/controller/prn_line.h"
 #include "stage/word/stage_print_word.h"
 
@@ -101,12 +103,12 @@ void CStagePrintWord::WordSliceParam(const CString& caption, CSpSuberi* slip) {
 void CStagePrintWord::WordSliceParamRevArc(const CString& caption, CSpSuberi* slip) {
   if (!m_pCase || !SliceSlip(m_pCase, slip)) return;
   CStg1Engine* e = m_pCase->GetStg1EnginePtr();
-  const int saved = m_nModel;
-  e->SetTisoToSouGyaku(true);
-  if (!m_bKasetu) m_nModel = m_bQuake && e->GyakuRepNQK == 1 ? 1 : 0;
+  const BackAnalysisMarks marks(e);
+  // The table is of the model the back analysis was made in (a temporary
+  // case has the one).
+  const int model = m_bKasetu ? m_nModel : m_bQuake && e->GyakuRepNQK == 1 ? 1 : 0;
+  const HeldSwitch<int> modelHeld(m_nModel, model);
   WordSliceParam(caption, slip);
-  e->SetTisoToSouGyaku(false);
-  m_nModel = saved;
 }
 
 void CStagePrintWord::WordSliceCoord(const CString& caption, CSpSuberi* slip) {

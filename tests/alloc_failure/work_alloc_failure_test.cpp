@@ -24,6 +24,7 @@
 #include "core/case/make_avi.h"
 #include "core/case/view_inf.h"
 #include "core/reinforcement/hokyo_pattern.h"
+#include "core/reinforcement/hokyozai.h"
 #include "core/reinforcement/kikaku.h"
 #include "core/reinforcement/optimize_length.h"
 #include "core/stability/arc_set.h"
@@ -34,6 +35,7 @@
 #include "platform/core/dialog_driver.h"
 #include "platform/core/file.h"
 #include "platform/core/grid_driver.h"
+#include "platform/core/recording_dc.h"
 #include "platform/core/long_work.h"
 #include "platform/core/no_value.h"
 #include "platform/core/ui.h"
@@ -115,6 +117,14 @@ class WorkAllocFailure : public shelltest::ShellFixture, public ::testing::WithP
     CMakeAvi::SetRememberedCompressor(kAviUncompressed, 75);
     c_->GetViewInf()->m_width = 64;
     c_->GetViewInf()->m_height = 48;
+    if (GetParam().work == Work::Stage2Loop) {
+      // The section window painted once, as before any run: the view knows
+      // its window, and draws with member numbers.
+      CRecordingDC dc;
+      View()->Paint(&dc);
+      View()->m_ViewInf.m_pDC = nullptr;
+      numbersShown_ = CHokyozai::IsShowNumber();
+    }
     frame_->OnCommand(kWorkCommand, [this] { RunWork(); });
     frame_->OnCommand(kNextCommand, [this] { ++nextRuns_; });
     spec_.m_strFilePath = exampletest::SpecPath();
@@ -200,8 +210,11 @@ class WorkAllocFailure : public shelltest::ShellFixture, public ::testing::WithP
         // As the arrangement window starts it.
         c_->EmptyAllResult(3);
         c_->DefKouhouInit();
+        // The unfilmed loop draws its trials on the section window, as the
+        // arrangement window runs it.
+        ViewInf* view = GetParam().movie ? nullptr : &View()->m_ViewInf;
         if (arm_) arm_();
-        e->CalcLoop(nullptr, c_, &spec_, &app_->GetParts());
+        e->CalcLoop(view, c_, &spec_, &app_->GetParts());
         results_ = e->GetResultCount();
         break;
       }
@@ -244,6 +257,12 @@ class WorkAllocFailure : public shelltest::ShellFixture, public ::testing::WithP
       // The stage-2 loop makes a new arrangement list; the others keep the
       // decided arrangement.
       EXPECT_EQ(c_->GetHkPattern(3), decided_) << "the case kept another arrangement";
+    }
+    if (GetParam().work == Work::Stage2Loop) {
+      // A trial drawn on the window gives the window's context and the
+      // member numbers back.
+      EXPECT_EQ(View()->m_ViewInf.m_pDC, nullptr) << "the view was left on the window's context";
+      EXPECT_EQ(CHokyozai::IsShowNumber(), numbersShown_) << "the member numbers were left hidden";
     }
     if (manual_) {
       // The window is back with the steps it had, its buttons answering.
@@ -370,6 +389,7 @@ class WorkAllocFailure : public shelltest::ShellFixture, public ::testing::WithP
   int results_ = -1;
   int whole_ = -1;
   int nextRuns_ = 0;
+  int numbersShown_ = 0;
   long lastCount_ = 0;
 };
 

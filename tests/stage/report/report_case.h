@@ -8,9 +8,12 @@
 
 #include <vector>
 
+#include "core/section/ground_line.h"
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_mesh.h"
 #include "core/stability/rep_point.h"
+#include "core/stages/stg4_dan_info.h"
+#include "core/stages/stg4_engine.h"
 #include "platform/core/cstring.h"
 #include "platform/core/print_job.h"
 #include "stage/controller/stage1.h"
@@ -121,6 +124,18 @@ inline void SetListPoints(CRepEngine* engine, const std::vector<ListPoint>& pts)
 inline CString Trimmed(CString s) {
   s.Trim();
   return s;
+}
+
+// A step of the current construction check added to the case: its ground
+// level at 6 across the section.
+inline CStg4DanInfo* AddLevelStep(CCase* c) {
+  CStg4Engine* engine = c->GetStg4EnginePtr();
+  auto* dan = new CStg4DanInfo;
+  dan->Tikei = new CSpTikei;
+  dan->Tikei->Add(0, 6);
+  dan->Tikei->Add(30, 6);
+  engine->AddDanInfo(engine->GetCurSyousa(), dan);
+  return dan;
 }
 
 }  // namespace report_test

@@ -168,11 +168,7 @@ using namespace report_test;
 TEST(ReportFigures, StageFourStepSectionIsPutBack) {
   ReportJob r(Straight());
   CStg4Engine* engine = r.c->GetStg4EnginePtr();
-  auto* dan = new CStg4DanInfo;
-  dan->Tikei = new CSpTikei;
-  dan->Tikei->Add(0, 6);
-  dan->Tikei->Add(30, 6);
-  engine->AddDanInfo(engine->GetCurSyousa(), dan);
+  AddLevelStep(r.c.get());
   CShape* ground = r.c->GetActiveShape(1);
   CRecordingDC dc;
   dc.SetMapMode(MM_TWIPS);
