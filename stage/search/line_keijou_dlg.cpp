@@ -591,13 +591,18 @@ void CStage1_LineKeijouDlg::OnCopyPrevious() {
   CRepEngine* source = stage == 3 ? m_pCase->GetStg1RepEng() : stage == 4 ? m_pCase->GetStg3RepEng() : nullptr;
   if (!source || source == m_pEngine) return;
   if (stage == 4) {
-    CStg4Engine* stg4 = m_pCase->GetStg4EnginePtr();
-    const int katan = stg4->GetKatan();
-    stg4->SetKatan(0);
+    // The rows are read as without stage 4's slip ends at each excavation
+    // face, which are given back however the copy ends: they are the
+    // project's setting.
+    struct KatanOff {
+      CStg4Engine* e;
+      int katan = e->GetKatan();
+      ~KatanOff() { e->SetKatan(katan); }
+    } off{m_pCase->GetStg4EnginePtr()};
+    off.e->SetKatan(0);
     const CLineRepeatSet single = GetRowData(Single(), 1);
     LoadFromEngine(source);
     SetRowData(Single(), 1, single);
-    stg4->SetKatan(katan);
   } else {
     LoadFromEngine(source);
   }

@@ -686,7 +686,16 @@ void CStagePrintWord::DrawStage4Danmen(ViewInf* view, CRect rect) {
   CStg4Engine* e = m_pCase->GetStg4EnginePtr();
   CStg4DanInfo* dan = e->GetDanInfo(m_nStage4Dan, -1);
   if (!dan) return;
-  const int shown = e->IsShowDlg();
+  // The engine's display as for a step's figure, given back however the
+  // picture ends.
+  struct StepFigure {
+    CStg4Engine* e;
+    int shown = e->IsShowDlg();
+    ~StepFigure() {
+      e->SetStepFigure(0);
+      e->SetShowDlg(shown);
+    }
+  } figure{e};
   // The ground as cut at the step and only the members installed at it.
   std::unique_ptr<CSpTikei> cut(e->CreateStepFigureTikei(dan));
   e->SetShowDlg(1);
@@ -699,8 +708,6 @@ void CStagePrintWord::DrawStage4Danmen(ViewInf* view, CRect rect) {
     m_pCase->Draw(view, 4, 1);
     e->Draw(view, true, true);
   }
-  e->SetStepFigure(0);
-  e->SetShowDlg(shown);
 }
 
 void CStagePrintWord::DrawStage4DanmenIsoline(ViewInf* view, CRect rect) {

@@ -2,14 +2,16 @@
 // allocation gives the state back: the screen print leaves the section
 // window drawing as a window (its scale, its margins, its y axis down), and
 // a printed figure of a stage-4 step leaves no step selected and the case on
-// its own ground.
+// its own ground, and its Word picture leaves the engine's display off.
 #include <gtest/gtest.h>
 
 #include <new>
 #include <string>
 
 #include "core/stages/stg4_engine.h"
+#include "platform/core/bitmap.h"
 #include "platform/core/recording_dc.h"
+#include "stage/word/stage_print_word.h"
 #include "tests/alloc_failure/chosen_allocations.h"
 #include "tests/alloc_failure/failing_new.h"
 #include "tests/stage/report/report_case.h"
@@ -79,6 +81,27 @@ TEST(StepFigureAllocFailure, APrintedStepLeavesNoStepSelectedWhereverItFails) {
   const long total = draw(0);
   ASSERT_GT(total, 0);
   for (const long n : alloc_rows::ChosenAllocations(total, 16)) draw(n);
+  // The Word picture of the step: the engine's display given back.
+  auto picture = [&](long n) {
+    CStagePrintWord writer;
+    writer.SetCase(r.c.get());
+    writer.m_nStage = 4;
+    writer.m_nStage4Dan = 0;
+    CBitmap bitmap;
+    failing_new::FailNthHere(n);
+    try {
+      writer.CreateBitmap(&bitmap, "DANMEN_WORKING_1", CRect(0, 0, 240, 150));
+    } catch (const std::bad_alloc&) {
+    }
+    const long made = failing_new::AllocationsHere();
+    failing_new::FailNone();
+    EXPECT_EQ(engine->IsShowDlg(), 0) << "the Word picture's allocation " << n;
+    EXPECT_EQ(engine->IsStepFigure(), 0) << "the Word picture's allocation " << n;
+    return made;
+  };
+  const long pictured = picture(0);
+  ASSERT_GT(pictured, 0);
+  for (const long n : alloc_rows::ChosenAllocations(pictured, 16)) picture(n);
 }
 
 }  // namespace
