@@ -21,13 +21,17 @@ CShapeArray* PlannedStrata(CCase* c) {
   return ground ? ground->GetPolyArray() : nullptr;
 }
 
-CHkKukan* IntervalPart(const CHkKukan& from, const CDPoint& start, const CDPoint& end, int side) {
-  auto* k = new CHkKukan(from);
+// Adds to the list, which owns the part from then on, the part of the
+// interval from start to end on the side; a list that cannot take it leaves
+// nothing behind.
+void AddIntervalPart(CHkKukanArray& list, const CHkKukan& from, const CDPoint& start, const CDPoint& end, int side) {
+  auto k = std::make_unique<CHkKukan>(from);
   k->m_ptStart = CDPoint(start.x, start.y);
   k->m_ptEnd = CDPoint(end.x, end.y);
   k->m_nSide = side;
   k->m_dNoEffect = 0.0;
-  return k;
+  list.Add(k.get());
+  k.release();
 }
 
 }  // namespace
@@ -82,14 +86,14 @@ int CHokyozai::SetKukakn(int slip, CDPoint cross, CShape* surface) {
     const CHkKukan& r = *m_aryKukanMaster.GetAt(i);
     if (crosses && NearDist(&m_ptTop, &r.m_ptStart, &cross) == 1) {
       if (NearDist(&r.m_ptStart, &cross, &r.m_ptEnd) == 1) {
-        list.Add(IntervalPart(r, r.m_ptStart, cross, 0));
-        list.Add(IntervalPart(r, cross, r.m_ptEnd, 1));
+        AddIntervalPart(list, r, r.m_ptStart, cross, 0);
+        AddIntervalPart(list, r, cross, r.m_ptEnd, 1);
       } else {
-        list.Add(IntervalPart(r, r.m_ptStart, r.m_ptEnd, 0));
+        AddIntervalPart(list, r, r.m_ptStart, r.m_ptEnd, 0);
       }
     } else {
       const int side = (surfaceUnderHead && !crosses) ? 0 : 1;
-      list.Add(IntervalPart(r, r.m_ptStart, r.m_ptEnd, side));
+      AddIntervalPart(list, r, r.m_ptStart, r.m_ptEnd, side);
     }
   }
 

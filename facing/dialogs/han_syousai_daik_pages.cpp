@@ -11,6 +11,7 @@
 #include "facing/products/han_db_waku.h"
 #include "platform/core/dialog_helpers.h"
 #include "platform/core/format.h"
+#include "platform/core/held_switch.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/picture_standin.h"
 #include "platform/core/sheet_helpers.h"
@@ -403,7 +404,7 @@ void CHanSyousaiDaikBarPage::WriteRow(CSpreadSheet60& g, long row, CHanResTekkin
 }
 
 void CHanSyousaiDaikBarPage::FillCandidates() {
-  m_bBusy = true;
+  const HeldSwitch<bool> busy(m_bBusy, true);
   for (long r = 1; r <= 12; ++r)
     for (long c = 2; c <= m_nCols; ++c) sheet::SetText(m_cands, c, r, CString());
   const int n = m_pResult->GetAryTekkinSize();
@@ -416,13 +417,12 @@ void CHanSyousaiDaikBarPage::FillCandidates() {
   }
   WriteChecks(m_cands, 13, nullptr);
   EnableIds({IDC_LIST_PRINT, IDC_LIST_WORD, IDC_CALC_PRINT, IDC_CALC_WORD}, n > 0);
-  m_bBusy = false;
 }
 
 void CHanSyousaiDaikBarPage::FillDecision(bool recompute) {
   CHanResTekkinDaik* t = m_pResult->GetResTekkin(-1);
   if (!t) return;
-  m_bBusy = true;
+  const HeldSwitch<bool> busy(m_bBusy, true);
   for (long c = 4; c <= m_nCols; ++c) sheet::SetText(m_decide, c, 1, CString());
   if (recompute && t->m_nTekkin >= 0) {
     if (t->m_nHonsu < 0)
@@ -439,7 +439,6 @@ void CHanSyousaiDaikBarPage::FillDecision(bool recompute) {
     sheet::SetValueCombo(m_decide, 2, 1, t->m_nTekkin);
     WriteRow(m_decide, 1, t);
   }
-  m_bBusy = false;
 }
 
 void CHanSyousaiDaikKyoyouDlg::SetHeadings() {

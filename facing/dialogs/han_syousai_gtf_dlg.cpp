@@ -9,6 +9,7 @@
 #include "facing/dialogs/han_syousai_niji_dlgs.h"
 #include "facing/products/han_db_niji.h"
 #include "platform/core/format.h"
+#include "platform/core/held_switch.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/sheet_helpers.h"
 #include "platform/core/ui.h"
@@ -193,7 +194,7 @@ void CHanSyousaiGtfZyuatuDlg::Fill() {
   if (m_nSelect >= 0 && m_nSelect < static_cast<int>(m_pResult->m_aryRes.size()))
     m_pResult->m_Res = *m_pResult->m_aryRes[static_cast<size_t>(m_nSelect)];
   m_pResult->CalcNiji(m_dTo, m_dTdDash, 0, 1);
-  m_bFilling = true;
+  const HeldSwitch<bool> filling(m_bFilling, true);
   const CHanResGtf* g = GzGtf(m_pResult);
   const int kind = m_pJouken ? m_pJouken->m_nKindHan : 25;
   const long rows = static_cast<long>(m_pResult->m_aryRes.size());
@@ -207,7 +208,6 @@ void CHanSyousaiGtfZyuatuDlg::Fill() {
     else
       sheet::SetTextAndColor(m_grid, 6, r, RGB(0, 0, 0), CString("－"));
   }
-  m_bFilling = false;
 }
 
 // ---- host 1376

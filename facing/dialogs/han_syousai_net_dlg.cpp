@@ -5,6 +5,7 @@
 #include "facing/dialogs/han_jouken_net_pages.h"
 #include "facing/dialogs/han_syousai_niji_dlgs.h"
 #include "platform/core/format.h"
+#include "platform/core/held_switch.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/sheet_helpers.h"
 #include "platform/core/ui.h"
@@ -163,7 +164,7 @@ void CHanSyousaiNetPlateDlg::Fill() {
   if (m_nSelect >= 0 && m_nSelect < static_cast<int>(m_pResult->m_aryRes.size()))
     m_pResult->m_Res = *m_pResult->m_aryRes[static_cast<size_t>(m_nSelect)];
   m_pResult->CalcNiji(m_dTo, m_dTdDash, 0, 1);
-  m_bFilling = true;
+  const HeldSwitch<bool> filling(m_bFilling, true);
   const long rows = static_cast<long>(m_pResult->m_aryRes.size());
   m_grid.SetMaxRows(rows);
   const double L = m_pResult->m_dTateKankaku, B = m_pResult->m_dSuiheiKankaku;
@@ -182,7 +183,6 @@ void CHanSyousaiNetPlateDlg::Fill() {
     sheet::SetTextAndColor(m_grid, 5, r, judge ? CHanSyousaiNijiBase::kBlue : CHanSyousaiNijiBase::kRed,
                            m ? m->Fs : NO_VALUE, 2);
   }
-  m_bFilling = false;
 }
 
 // ---- list 1172

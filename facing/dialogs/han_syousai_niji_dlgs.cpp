@@ -5,6 +5,7 @@
 #include "facing/products/han_db_niji.h"
 #include "platform/core/enter_rules.h"
 #include "platform/core/format.h"
+#include "platform/core/held_switch.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/sheet_helpers.h"
 #include "platform/core/ui.h"
@@ -157,7 +158,7 @@ void CHanSyousaiNijiBase::Fill() {
     Recompute();
     copyChosen();
   }
-  m_bFilling = true;
+  const HeldSwitch<bool> filling(m_bFilling, true);
   const std::vector<int> rows = Rows();
   m_grid.SetMaxRows(static_cast<long>(rows.size()));
   const int kind = Kind();
@@ -166,7 +167,6 @@ void CHanSyousaiNijiBase::Fill() {
     WriteProductRow(m_grid, static_cast<long>(n + 1), *m_pResult->m_aryRes[static_cast<size_t>(rows[n])], kind, q,
                     rows[n] == m_nSelect);
   }
-  m_bFilling = false;
 }
 
 void CHanSyousaiNijiBase::WriteProductRow(CSpreadSheet60& g, long row, const CHanResNiji& c, int kind, bool showQ,

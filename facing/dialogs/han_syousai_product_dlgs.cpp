@@ -1,5 +1,6 @@
 #include "facing/dialogs/han_syousai_product_dlgs.h"
 
+#include "platform/core/held_switch.h"
 #include "platform/core/sheet_helpers.h"
 #include "platform/core/ui.h"
 
@@ -75,7 +76,7 @@ void CHanSyousaiProductDlgT<R>::Fill() {
   if (!m_pResult) return;
   const int n = static_cast<int>(m_pResult->m_aryRes.size());
   if (m_nSelect >= 0 && m_nSelect < n) m_pResult->m_Res = *m_pResult->m_aryRes[static_cast<size_t>(m_nSelect)];
-  m_bFilling = true;
+  const HeldSwitch<bool> filling(m_bFilling, true);
   for (int i = 0; i < n; ++i) {
     const auto& d = m_pResult->m_aryRes[static_cast<size_t>(i)]->Data;
     const long row = i + 1;
@@ -83,7 +84,6 @@ void CHanSyousaiProductDlgT<R>::Fill() {
     sheet::SetText(m_grid, 2, row, d.KikakuName);
     sheet::SetText(m_grid, 3, row, d.Atusa, m_nDecimals);
   }
-  m_bFilling = false;
 }
 
 template <class R>

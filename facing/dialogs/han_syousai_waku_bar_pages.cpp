@@ -6,6 +6,7 @@
 #include "facing/dialogs/han_syousai_edit.h"
 #include "facing/products/han_db_waku.h"
 #include "platform/core/format.h"
+#include "platform/core/held_switch.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/sheet_helpers.h"
 #include "platform/core/ui.h"
@@ -147,7 +148,7 @@ void CHanSyousaiWakuBarPage::WriteRow(CSpreadSheet60& g, long row, CHanResTekkin
 }
 
 void CHanSyousaiWakuBarPage::FillCandidates() {
-  m_bBusy = true;
+  const HeldSwitch<bool> busy(m_bBusy, true);
   m_cands.SetReDraw(FALSE);
   for (long r = 1; r <= 12; ++r)
     for (long c = 2; c <= Cols(); ++c) sheet::SetText(m_cands, c, r, CString());
@@ -162,13 +163,12 @@ void CHanSyousaiWakuBarPage::FillCandidates() {
   WriteChecks(m_cands, 13, nullptr);
   m_cands.SetReDraw(TRUE);
   EnableIds({IDC_LIST_PRINT, IDC_LIST_WORD, IDC_CALC_PRINT, IDC_CALC_WORD}, n > 0);
-  m_bBusy = false;
 }
 
 void CHanSyousaiWakuBarPage::FillDecision(bool recompute) {
   CHanResTekkin* t = m_pResult->GetResTekkin(-1);
   if (!t) return;
-  m_bBusy = true;
+  const HeldSwitch<bool> busy(m_bBusy, true);
   for (long c = 4; c <= Cols(); ++c) sheet::SetText(m_decide, c, 1, CString());
   if (recompute && t->m_nTekkin >= 0) {
     if (t->m_nHonsu < 0) {
@@ -190,7 +190,6 @@ void CHanSyousaiWakuBarPage::FillDecision(bool recompute) {
     sheet::SetValueCombo(m_decide, 2, 1, t->m_nTekkin);
     WriteRow(m_decide, 1, t);
   }
-  m_bBusy = false;
 }
 
 // ---- allowable stresses

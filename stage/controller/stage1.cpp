@@ -10,7 +10,7 @@
 #include "stage/conditions/condition_support.h"
 #include "stage/conditions/enko_gyaku_dlg.h"
 #include "stage/conditions/sitei_keisan_dlg.h"
-#include "stage/controller/held_switch.h"
+#include "platform/core/held_switch.h"
 #include "stage/controller/result_window_mark.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/controller/stage_messages.h"

@@ -12,7 +12,7 @@
 #include "stage/arrangement/arrangement_dialogs.h"
 #include "stage/arrangement/len_nnf_dlg.h"
 #include "stage/controller/calc_fa_mu.h"
-#include "stage/controller/held_switch.h"
+#include "platform/core/held_switch.h"
 #include "stage/controller/result_window_mark.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/controller/stage_messages.h"

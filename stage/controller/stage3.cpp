@@ -9,7 +9,7 @@
 #include "core/stability/rep_value_labels.h"
 #include "core/stability/search_drawn_area.h"
 #include "platform/core/ui.h"
-#include "stage/controller/held_switch.h"
+#include "platform/core/held_switch.h"
 #include "stage/controller/result_window_mark.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/report/circles_off.h"

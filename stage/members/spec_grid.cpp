@@ -68,58 +68,66 @@ void SpecGrid::TakeRange(const CStg2Engine* engine) {
 
 void SpecGrid::Fill() {
   CSpreadSheet60& g = *m_pGrid;
-  m_bFilling = true;
-  g.SetReDraw(FALSE);
-  g.SetMaxRows(0);
-  // A row for every material the catalogue holds (its stored counts may
-  // lag behind an edit that has not been saved).
-  long materials = 0;
-  for (int s = 0; m_pKikaku && s < m_pKikaku->GetSize(); ++s) materials += m_pKikaku->GetAt(s)->GetSize();
-  g.SetMaxRows(materials);
   long r = 1;
   long chosen = 0;
-  const int koho = m_nKohoType >= 0 && m_nKohoType < CKikakuZai::kKohoCount ? m_nKohoType : 0;
-  for (int s = 0; m_pKikaku && s < m_pKikaku->GetSize(); ++s) {
-    CKikakuSyu* syu = m_pKikaku->GetAt(s);
-    const long first = r;
-    for (int z = 0; z < syu->GetSize(); ++z) {
-      CKikakuZai* zai = syu->GetAt(z);
-      if (!zai->m_nKoho[koho]) continue;
-      sheet::SetText(g, SPEC_KIND, r, syu->m_strName);
-      sheet::SetText(g, SPEC_MATERIAL, r, zai->m_strName);
-      if (zai->m_nUseFushoku)
-        sheet::SetTextAndColor(g, SPEC_CORROSION, r, RGB(0, 0, 0), CString("する"));
-      else
-        sheet::SetTextAndColor(g, SPEC_CORROSION, r, spec_grid_detail::kNoCorrosion, CString("しない"));
-      sheet::SetText(g, SPEC_TILDE, r, CString("～"));
-      sheet::SetText(g, SPEC_REMARKS, r, zai->m_strBikou);
-      CString items;
-      for (int k = 0; k < zai->GetSize(); ++k) {
-        if (k) items += "\t";
-        items += zai->GetAt(k)->m_strName;
+  {
+    // The grid's own events wait while its rows are written (as before the
+    // first writing), and are answered once the writing ends, however it
+    // ends.
+    struct Filling {
+      bool& filling;
+      explicit Filling(bool& f) : filling(f) { filling = true; }
+      ~Filling() { filling = false; }
+    } filling(m_bFilling);
+    g.SetReDraw(FALSE);
+    g.SetMaxRows(0);
+    // A row for every material the catalogue holds (its stored counts may
+    // lag behind an edit that has not been saved).
+    long materials = 0;
+    for (int s = 0; m_pKikaku && s < m_pKikaku->GetSize(); ++s) materials += m_pKikaku->GetAt(s)->GetSize();
+    g.SetMaxRows(materials);
+    const int koho = m_nKohoType >= 0 && m_nKohoType < CKikakuZai::kKohoCount ? m_nKohoType : 0;
+    for (int s = 0; m_pKikaku && s < m_pKikaku->GetSize(); ++s) {
+      CKikakuSyu* syu = m_pKikaku->GetAt(s);
+      const long first = r;
+      for (int z = 0; z < syu->GetSize(); ++z) {
+        CKikakuZai* zai = syu->GetAt(z);
+        if (!zai->m_nKoho[koho]) continue;
+        sheet::SetText(g, SPEC_KIND, r, syu->m_strName);
+        sheet::SetText(g, SPEC_MATERIAL, r, zai->m_strName);
+        if (zai->m_nUseFushoku)
+          sheet::SetTextAndColor(g, SPEC_CORROSION, r, RGB(0, 0, 0), CString("する"));
+        else
+          sheet::SetTextAndColor(g, SPEC_CORROSION, r, spec_grid_detail::kNoCorrosion, CString("しない"));
+        sheet::SetText(g, SPEC_TILDE, r, CString("～"));
+        sheet::SetText(g, SPEC_REMARKS, r, zai->m_strBikou);
+        CString items;
+        for (int k = 0; k < zai->GetSize(); ++k) {
+          if (k) items += "\t";
+          items += zai->GetAt(k)->m_strName;
+        }
+        const int sizes = zai->GetSize();
+        for (long c : {static_cast<long>(SPEC_FIRST), static_cast<long>(SPEC_LAST)}) {
+          g.SetCol(c);
+          g.SetRow(r);
+          g.SetTypeComboBoxList(items);
+        }
+        if (m_working.GetSyubetu() == syu->m_strName && m_working.GetZaisitu() == zai->m_strName) {
+          chosen = r;
+          const int a = zai->GetIDfromName(m_working.GetYobikei1());
+          const int b = zai->GetIDfromName(m_working.GetYobikei2());
+          sheet::SetValueCombo(g, SPEC_FIRST, r, a >= 0 ? a : 0);
+          sheet::SetValueCombo(g, SPEC_LAST, r, b >= 0 ? b : sizes - 1);
+        } else if (sizes > 0) {
+          sheet::SetValueCombo(g, SPEC_FIRST, r, 0);
+          sheet::SetValueCombo(g, SPEC_LAST, r, sizes - 1);
+        }
+        ++r;
       }
-      const int sizes = zai->GetSize();
-      for (long c : {static_cast<long>(SPEC_FIRST), static_cast<long>(SPEC_LAST)}) {
-        g.SetCol(c);
-        g.SetRow(r);
-        g.SetTypeComboBoxList(items);
-      }
-      if (m_working.GetSyubetu() == syu->m_strName && m_working.GetZaisitu() == zai->m_strName) {
-        chosen = r;
-        const int a = zai->GetIDfromName(m_working.GetYobikei1());
-        const int b = zai->GetIDfromName(m_working.GetYobikei2());
-        sheet::SetValueCombo(g, SPEC_FIRST, r, a >= 0 ? a : 0);
-        sheet::SetValueCombo(g, SPEC_LAST, r, b >= 0 ? b : sizes - 1);
-      } else if (sizes > 0) {
-        sheet::SetValueCombo(g, SPEC_FIRST, r, 0);
-        sheet::SetValueCombo(g, SPEC_LAST, r, sizes - 1);
-      }
-      ++r;
+      if (r - first > 1) g.AddCellSpan(SPEC_KIND, first, 1, r - first);
     }
-    if (r - first > 1) g.AddCellSpan(SPEC_KIND, first, 1, r - first);
+    g.SetMaxRows(r - 1);
   }
-  g.SetMaxRows(r - 1);
-  m_bFilling = false;
   if (chosen > 0) {
     sheet::SetText(g, SPEC_PICK, chosen, CString("1"));
     PaintRow(chosen, SPEC_MATERIAL, kChosenRow);

@@ -30,7 +30,7 @@
 #include "core/stages/stg4_engine.h"
 #include "platform/core/dc.h"
 #include "platform/core/print_job.h"
-#include "stage/controller/held_switch.h"
+#include "platform/core/held_switch.h"
 #include "stage/controller/stage2.h"
 #include "stage/controller/stage_base.h"
 #include "stage/controller/stage_manage.h"

@@ -230,6 +230,24 @@ void CStage2_OptimizeDlg::OnRun() {
   if (plat::RefuseDuringLongWork()) return;
   if (!CheckConditions()) return;
   const int locked[] = {IDCANCEL, IDOK, IDC_DETAIL, IDC_CONDITIONS};
+  // However the run ends (one that runs out of memory is told by the
+  // window's event), the window answers again: its buttons unlocked, its
+  // 中止 the 計算開始 again, no progress shown.
+  struct Ended {
+    CStage2_OptimizeDlg& dlg;
+    const int (&locked)[4];
+    ~Ended() {
+      dlg.m_bRunning = false;
+      CHokyoPattern::SetRunningFlag(0);
+      try {
+        dlg.SetDlgItemText(IDC_RUN, "計算開始");
+        dlg.GetDlgItem(IDC_PROGRESS)->ShowWindow(SW_HIDE);
+        for (int id : locked) dlg.GetDlgItem(id)->EnableWindow(TRUE);
+      } catch (...) {
+        // Not even the window's texts could be set: it stays as it is.
+      }
+    }
+  } ended{*this, locked};
   m_pList = nullptr;
   m_grid.SetMaxRows(0);
   for (int id : locked) GetDlgItem(id)->EnableWindow(FALSE);
@@ -240,20 +258,10 @@ void CStage2_OptimizeDlg::OnRun() {
   // show one of them when it starts.
   m_pCase->SetHkPattern(m_pDecided, false);
   m_bRunning = true;
-  struct Ended {
-    bool& running;
-    ~Ended() {
-      running = false;
-      CHokyoPattern::SetRunningFlag(0);
-    }
-  } ended{m_bRunning};
   m_pDecided->CalcOptimizeProc(m_pCase, &m_progress, this, IDC_RUN);
-  SetDlgItemText(IDC_RUN, "計算開始");
   m_pList = m_pCase->GetOptimLen()->GetResArray();
   FillList();
   m_grid.SetFocus();
-  GetDlgItem(IDC_PROGRESS)->ShowWindow(SW_HIDE);
-  for (int id : locked) GetDlgItem(id)->EnableWindow(TRUE);
 }
 
 void CStage2_OptimizeDlg::OnConditions() {

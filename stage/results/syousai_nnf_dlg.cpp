@@ -16,6 +16,7 @@
 #include "platform/core/dialog_helpers.h"
 #include "platform/core/enter_rules.h"
 #include "platform/core/format.h"
+#include "platform/core/held_switch.h"
 #include "platform/core/no_value.h"
 #include "platform/core/numfix.h"
 #include "platform/core/sheet_helpers.h"
@@ -241,9 +242,8 @@ void CStage2_SyousaiNnfDlg::OnLengthChange(long col, long row) {
   if (move == NO_VALUE) move = 1.0;
   // An emptied cell keeps the member as it is.
   if (length == NO_VALUE) {
-    m_bUpdating = true;
+    const HeldSwitch<bool> updating(m_bUpdating, true);
     FillRow(static_cast<int>(row) - 1);
-    m_bUpdating = false;
     return;
   }
   const CStg2Engine* e = m_pCase->GetStg2EnginePtr();
@@ -269,9 +269,10 @@ void CStage2_SyousaiNnfDlg::OnLengthChange(long col, long row) {
                          &head);
   p->SetSigmaLB();
   RecalcSummary();
-  m_bUpdating = true;
-  FillAll();
-  m_bUpdating = false;
+  {
+    const HeldSwitch<bool> updating(m_bUpdating, true);
+    FillAll();
+  }
   FillSummaryLine();
   stage::SendRedraw();
 }

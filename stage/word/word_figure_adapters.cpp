@@ -34,7 +34,7 @@
 #include "stage/controller/calc_fa_mu.h"
 #include "stage/controller/stage1.h"
 #include "stage/controller/stage2.h"
-#include "stage/controller/held_switch.h"
+#include "platform/core/held_switch.h"
 #include "stage/report/cfai_graph.h"
 #include "stage/report/circles_off.h"
 #include "stage/report/contour_shown.h"

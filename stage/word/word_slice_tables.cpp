@@ -22,7 +22,7 @@
 #include "platform/core/no_value.h"
 #include "platform/core/numfix.h"
 #include "platform/core/word_module.h"
-#include "stage/controller/held_switch.h"
+#include "platform/core/held_switch.h"
 #include "stage/controller/prn_line.h"
 #include "stage/word/stage_print_word.h"
 

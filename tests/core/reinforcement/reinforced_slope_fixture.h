@@ -21,6 +21,7 @@
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/reinforcement/hokyozai.h"
 #include "core/reinforcement/kikaku_pac.h"
+#include "core/reinforcement/optimize_length.h"
 #include "core/stability/arc_set.h"
 #include "core/stability/rep_engine.h"
 #include "core/stages/stg2_engine.h"
@@ -94,5 +95,15 @@ struct ReinforcedSlope {
     return e;
   }
 };
+
+// The length optimisation the tests run: step 0.5 m, least total 4.0 m,
+// least stable length 0.5 m, one row a group, from the lowest row up.
+inline void SetOptimisationConditions(COptimizeLength* o) {
+  o->m_dCalcPitch = 0.5;
+  o->m_dMinTotal = 4.0;
+  o->m_dMinL2Opt = 0.5;
+  o->m_nChangeUnit = 1;
+  o->m_nAdjustDir = 0;
+}
 
 }  // namespace reinforced

@@ -32,15 +32,7 @@ struct OptimizeCase {
   }
   CCase* c() { return s.get(); }
   COptimizeLength* Opt() { return c()->GetOptimLen(); }
-  // Step 0.5 m, least total 4.0 m, least stable length 0.5 m, one row a
-  // group, from the lowest row up.
-  void SetConditions() {
-    Opt()->m_dCalcPitch = 0.5;
-    Opt()->m_dMinTotal = 4.0;
-    Opt()->m_dMinL2Opt = 0.5;
-    Opt()->m_nChangeUnit = 1;
-    Opt()->m_nAdjustDir = 0;
-  }
+  void SetConditions() { reinforced::SetOptimisationConditions(Opt()); }
   int Run(std::function<void(DialogDriver&)> script) {
     desk->ScriptDialog(OD::IDD, std::move(script));
     OD dlg;

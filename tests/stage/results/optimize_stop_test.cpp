@@ -60,12 +60,7 @@ class OptimizeStop : public ::testing::TestWithParam<int> {
   OptimizeStop() {
     decided_ = slope_.p.release();
     slope_.get()->SetHkPattern(decided_, true);
-    COptimizeLength* o = slope_.get()->GetOptimLen();
-    o->m_dCalcPitch = 0.5;
-    o->m_dMinTotal = 4.0;
-    o->m_dMinL2Opt = 0.5;
-    o->m_nChangeUnit = 1;
-    o->m_nAdjustDir = 0;
+    reinforced::SetOptimisationConditions(slope_.get()->GetOptimLen());
   }
   // Runs the optimisation; press (when given) as the person's input at the
   // second candidate's events.
