@@ -18,7 +18,6 @@
 #include "stage/conditions/enko_gyaku_dlg.h"
 #include "stage/conditions/gyaku_sub_dlgs.h"
 #include "tests/alloc_failure/chosen_allocations.h"
-#include "tests/alloc_failure/failing_new.h"
 #include "tests/stage/report/report_case.h"
 #include "tests/stage/word_stage1_fixture.h"
 #include "tests/support/back_analysis_result.h"
@@ -35,21 +34,6 @@ int Marked(CCase* c) {
   return n;
 }
 
-// Runs the work with the n-th allocation failing (0: none); whether it ran
-// out of memory.
-template <class Work>
-bool RunFailing(long n, Work&& work) {
-  bool ranOut = false;
-  failing_new::FailNthHere(n);
-  try {
-    work();
-  } catch (const std::bad_alloc&) {
-    ranOut = true;
-  }
-  failing_new::FailNone();
-  return ranOut;
-}
-
 // The straight slope with a governing back-analysis result on its one
 // stratum, solved for.
 void AddBackAnalysis(CCase* c) {
@@ -64,9 +48,8 @@ TEST(BackAnalysisMarksAllocFailure, ASliceTablePrintedOrWrittenLeavesNoStratumMa
   auto print = [](long n, int* pages) {
     report_test::ReportJob r(report_test::Straight());
     AddBackAnalysis(r.c.get());
-    const bool ranOut = RunFailing(n, [&] { r.stage.PrintSliceInfo(-1, 1, 0); });
-    const long made = failing_new::AllocationsHere();
-    EXPECT_EQ(Marked(r.c.get()), 0) << "the print's allocation " << n << (ranOut ? " failed" : "");
+    const long made = alloc_rows::RunFailingAt(n, [&] { r.stage.PrintSliceInfo(-1, 1, 0); });
+    EXPECT_EQ(Marked(r.c.get()), 0) << "the print's allocation " << n;
     if (pages) *pages = r.job.GetPageCount();
     return made;
   };
@@ -76,9 +59,8 @@ TEST(BackAnalysisMarksAllocFailure, ASliceTablePrintedOrWrittenLeavesNoStratumMa
     AddBackAnalysis(c.get());
     word_stage1_fixture::Stage1Word w(c.get());
     word_stage1_fixture::ChapterWord ch(w);
-    const bool ranOut = RunFailing(n, [&] { w.writer.WordStage1RepRevSliceParam(); });
-    const long made = failing_new::AllocationsHere();
-    EXPECT_EQ(Marked(c.get()), 0) << "the Word table's allocation " << n << (ranOut ? " failed" : "");
+    const long made = alloc_rows::RunFailingAt(n, [&] { w.writer.WordStage1RepRevSliceParam(); });
+    EXPECT_EQ(Marked(c.get()), 0) << "the Word table's allocation " << n;
     if (blocks) *blocks = static_cast<int>(ch.Blocks().size());
     return made;
   };
@@ -106,7 +88,6 @@ TEST(BackAnalysisMarksAllocFailure, TheWindowsRunLeavesNoStratumMarkedWhereverIt
     CStg1Engine* e = c->GetStg1EnginePtr();
     e->GyakuRepeat = 1;
     e->SetSouGyaku(1, 1);
-    bool ranOut = false;
     long made = 0;
     desk->ScriptDialog(CFaiD::IDD, [cfaiFails](DialogDriver& d) {
       if (cfaiFails) throw std::bad_alloc();
@@ -114,14 +95,13 @@ TEST(BackAnalysisMarksAllocFailure, TheWindowsRunLeavesNoStratumMarkedWhereverIt
     });
     desk->ScriptDialog(GyakuD::IDD, [&](DialogDriver& d) {
       d.Fill(GyakuD::IDC_FS0, "1.2");
-      ranOut = RunFailing(n, [&] { d.Click(GyakuD::IDC_RUN); });
-      made = failing_new::AllocationsHere();
+      made = alloc_rows::RunFailingAt(n, [&] { d.Click(GyakuD::IDC_RUN); });
       d.Click(GyakuD::IDC_CLOSE);
     });
     GyakuD dlg;
     dlg.SetDataPtr(c, nullptr);
     dlg.DoModal();
-    EXPECT_EQ(Marked(c), 0) << "allocation " << n << (ranOut ? " failed" : "") << (cfaiFails ? ", the C-φ window failed" : "");
+    EXPECT_EQ(Marked(c), 0) << "allocation " << n << (cfaiFails ? ", the C-φ window failed" : "");
     return made;
   };
   // The C-φ window that fails as it opens; then the run, whole and with

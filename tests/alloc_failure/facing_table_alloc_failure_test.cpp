@@ -4,7 +4,6 @@
 // its mark of writing, and every later choice in the grid was ignored.
 #include <gtest/gtest.h>
 
-#include <new>
 #include <string>
 
 #include "facing/check/han_jouken.h"
@@ -17,7 +16,6 @@
 #include "platform/core/grid_driver.h"
 #include "platform/core/ui.h"
 #include "tests/alloc_failure/chosen_allocations.h"
-#include "tests/alloc_failure/failing_new.h"
 
 namespace {
 
@@ -48,13 +46,7 @@ TEST(FacingTableAllocFailure, ATableThatFailsAsItWritesItsRowsTakesTheNextChoice
     // table writes its rows again (0: none); then each product chosen in
     // turn.
     auto refill = [&](long n) {
-      failing_new::FailNthHere(n);
-      try {
-        g.Click(1, 2);
-      } catch (const std::bad_alloc&) {
-      }
-      const long made = failing_new::AllocationsHere();
-      failing_new::FailNone();
+      const long made = alloc_rows::RunFailingAt(n, [&] { g.Click(1, 2); });
       // The first choice after a failure reads the rows the failed refill
       // left; the table is written whole again with it.
       EXPECT_TRUE(g.Click(1, 1));

@@ -5,14 +5,12 @@
 // button, and only a run that went through unlocked them.
 #include <gtest/gtest.h>
 
-#include <new>
 
 #include "platform/core/desktop.h"
 #include "platform/core/dialog_driver.h"
 #include "platform/core/ui.h"
 #include "stage/results/optimize_dlg.h"
 #include "tests/alloc_failure/chosen_allocations.h"
-#include "tests/alloc_failure/failing_new.h"
 #include "tests/core/reinforcement/reinforced_slope_fixture.h"
 
 namespace {
@@ -30,13 +28,7 @@ TEST(OptimizeAllocFailure, TheWindowAnswersAgainWhereverTheRunFails) {
   auto run = [&](long n) {
     long made = 0;
     desk->ScriptDialog(OD::IDD, [&](DialogDriver& d) {
-      failing_new::FailNthHere(n);
-      try {
-        d.Click(OD::IDC_RUN);
-      } catch (const std::bad_alloc&) {
-      }
-      made = failing_new::AllocationsHere();
-      failing_new::FailNone();
+      made = alloc_rows::RunFailingAt(n, [&] { d.Click(OD::IDC_RUN); });
       SCOPED_TRACE("allocation " + std::to_string(n));
       // Cancel and the conditions answer whatever the run made (OK and the
       // details answer once it listed a candidate).

@@ -4,11 +4,9 @@
 // copy that fails at any allocation gives the setting back.
 #include <gtest/gtest.h>
 
-#include <new>
 
 #include "core/stages/stg4_engine.h"
 #include "tests/alloc_failure/chosen_allocations.h"
-#include "tests/alloc_failure/failing_new.h"
 #include "tests/stage/search/search_fixture.h"
 
 namespace {
@@ -23,13 +21,7 @@ TEST(RangeCopyAllocFailure, TheCopyFromTheStageBeforeKeepsStageFoursSettingWhere
   LineD* dlg = r.OpenLine(4);
   ASSERT_NE(dlg, nullptr);
   auto copy = [&](long n) {
-    failing_new::FailNthHere(n);
-    try {
-      DialogDriver(*dlg).Click(LineD::IDC_COPY_PREVIOUS);
-    } catch (const std::bad_alloc&) {
-    }
-    const long made = failing_new::AllocationsHere();
-    failing_new::FailNone();
+    const long made = alloc_rows::RunFailingAt(n, [&] { DialogDriver(*dlg).Click(LineD::IDC_COPY_PREVIOUS); });
     EXPECT_EQ(stg4->GetKatan(), 1) << "allocation " << n;
     return made;
   };

@@ -5,7 +5,6 @@
 // its own ground, and its Word picture leaves the engine's display off.
 #include <gtest/gtest.h>
 
-#include <new>
 #include <string>
 
 #include "core/stages/stg4_engine.h"
@@ -13,7 +12,6 @@
 #include "platform/core/recording_dc.h"
 #include "stage/word/stage_print_word.h"
 #include "tests/alloc_failure/chosen_allocations.h"
-#include "tests/alloc_failure/failing_new.h"
 #include "tests/stage/report/report_case.h"
 #include "tests/support/painted_ops.h"
 #include "tests/support/shell_fixture.h"
@@ -35,17 +33,12 @@ TEST_F(ScreenPrintAllocFailure, TheWindowDrawsAsAWindowWhereverThePrintFails) {
   const std::string before = Drawn();
   const ViewInf kept = View()->m_ViewInf;
   // 画面印刷 with memory: its allocations counted.
-  failing_new::FailNthHere(0);
-  frame_->ExecuteCommand(CTaluskView::ID_SCREEN_PRINT);
-  const long total = failing_new::AllocationsHere();
-  failing_new::FailNone();
+  const long total = alloc_rows::RunFailingAt(0, [&] { frame_->ExecuteCommand(CTaluskView::ID_SCREEN_PRINT); });
   ASSERT_EQ(print_->PageDocuments().size(), 1u);
   ASSERT_GT(total, 0);
   for (const long n : alloc_rows::ChosenAllocations(total, 16)) {
     SCOPED_TRACE("allocation " + std::to_string(n) + " of " + std::to_string(total));
-    failing_new::FailNthHere(n);
-    frame_->ExecuteCommand(CTaluskView::ID_SCREEN_PRINT);
-    failing_new::FailNone();
+    alloc_rows::RunFailingAt(n, [&] { frame_->ExecuteCommand(CTaluskView::ID_SCREEN_PRINT); });
     const ViewInf& v = View()->m_ViewInf;
     EXPECT_FALSE(v.m_bPrint) << "the window draws as paper";
     EXPECT_EQ(v.m_scale, kept.m_scale);
@@ -65,13 +58,8 @@ TEST(StepFigureAllocFailure, APrintedStepLeavesNoStepSelectedWhereverItFails) {
   auto draw = [&](long n) {
     CRecordingDC dc;
     dc.SetMapMode(MM_TWIPS);
-    failing_new::FailNthHere(n);
-    try {
-      r.stage.GamenInsatuStage4(&dc, r.c->GetViewInf(), CRect(1134, -2000, 9000, -8000), 0, 0, 0);
-    } catch (const std::bad_alloc&) {
-    }
-    const long made = failing_new::AllocationsHere();
-    failing_new::FailNone();
+    const long made = alloc_rows::RunFailingAt(
+        n, [&] { r.stage.GamenInsatuStage4(&dc, r.c->GetViewInf(), CRect(1134, -2000, 9000, -8000), 0, 0, 0); });
     EXPECT_EQ(r.c->GetActiveShape(1), ground) << "allocation " << n;
     EXPECT_EQ(engine->GetSelDanInfoPtr(), nullptr) << "allocation " << n;
     EXPECT_EQ(engine->IsShowDlg(), 0) << "allocation " << n;
@@ -88,13 +76,8 @@ TEST(StepFigureAllocFailure, APrintedStepLeavesNoStepSelectedWhereverItFails) {
     writer.m_nStage = 4;
     writer.m_nStage4Dan = 0;
     CBitmap bitmap;
-    failing_new::FailNthHere(n);
-    try {
-      writer.CreateBitmap(&bitmap, "DANMEN_WORKING_1", CRect(0, 0, 240, 150));
-    } catch (const std::bad_alloc&) {
-    }
-    const long made = failing_new::AllocationsHere();
-    failing_new::FailNone();
+    const long made =
+        alloc_rows::RunFailingAt(n, [&] { writer.CreateBitmap(&bitmap, "DANMEN_WORKING_1", CRect(0, 0, 240, 150)); });
     EXPECT_EQ(engine->IsShowDlg(), 0) << "the Word picture's allocation " << n;
     EXPECT_EQ(engine->IsStepFigure(), 0) << "the Word picture's allocation " << n;
     return made;
