@@ -1,6 +1,7 @@
 // Whether a slip's letter, once placed, keeps clear of all a reader would
-// take for another's (a radius through it, a word beside it, a line that
-// ends or passes where another slip runs, or runs along a radius), and
+// take for another's (a word beside it, a line that ends or passes where
+// another slip runs, or runs along a radius; a radius under it stops at
+// its box, ClearRadiiUnder), and
 // where it goes instead, alone, the other letters kept where they stand
 // (CViewLabels::LetterClearOfAll, CViewLabels::LetterPlaceClearOfAll).
 #include <algorithm>
@@ -14,6 +15,7 @@
 
 #include "core/case/label_geometry.h"
 #include "core/case/view_labels.h"
+#include "platform/core/dc.h"
 
 using namespace labelgeo;
 
@@ -84,9 +86,6 @@ bool CViewLabels::LetterBoxClearOfAll(const LabelBox& c, int sign, double wordGa
     if (w.letter || (m_lettersAhead && w.soft)) continue;
     if (SquaredToBounds(c, m_boxes[k]) < wordGap * wordGap) return false;
   }
-  // No slip's radius through the box.
-  for (const auto& [a, z] : m_letterRadii)
-    if (SegmentCrossesBox(a.x, static_cast<double>(a.y) * sign, z.x, static_cast<double>(z.y) * sign, c)) return false;
   return true;
 }
 
@@ -100,6 +99,18 @@ void CViewLabels::FindLetterRadii(const std::vector<CPoint>& centres) {
     for (size_t i = 0; i + 1 < line.size(); ++i)
       if (AtOneOf(line[i], centres) || AtOneOf(line[i + 1], centres)) m_letterRadii.emplace_back(line[i], line[i + 1]);
   }
+}
+
+void CViewLabels::ClearRadiiUnder(CDC* dc, const LabelBox& box, int sign, const std::vector<CPoint>& centres) const {
+  const bool underRadius = std::any_of(m_letterRadii.begin(), m_letterRadii.end(), [&](const auto& radius) {
+    const auto& [a, z] = radius;
+    return SegmentCrossesBox(a.x, static_cast<double>(a.y) * sign, z.x, static_cast<double>(z.y) * sign, box);
+  });
+  // The other lines stay whole: a letter that touches one is left over it.
+  if (!underRadius || CrossedNow(box, sign, 0, nullptr, false, &centres)) return;
+  CRect white(box.left, box.top * sign, box.right, box.bottom * sign);
+  white.NormalizeRect();
+  dc->FillSolidRect(&white, RGB(255, 255, 255));
 }
 
 bool CViewLabels::LetterLineClearOfAll(const LabelBox& c, int sign, const std::vector<CPoint>& own,

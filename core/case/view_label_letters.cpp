@@ -438,6 +438,14 @@ void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
   m_letterPlaces.clear();
   const int sign = yUp ? -1 : 1;
   const UINT align = dc->GetTextAlign();
+  // The slips' radii, dotted from each slip's ends to its centre, may run
+  // under a letter (they leave the ground where the letters stand), not
+  // across its line; where one would cross its glyph, the letter's box is
+  // painted over it first.
+  std::vector<CPoint> centres;
+  for (const ViewSlipLetter& l : letters)
+    if (l.hasCentre) centres.push_back(l.centre);
+  bool radiiFound = false;
   // A letter asked for again at the same place (a drawing that writes a
   // slip's letter twice) is the one already written; one placed ahead is
   // written where it was placed, with its line.
@@ -449,6 +457,9 @@ void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
       Written& written = m_written[w];
       if (!written.letter || written.text != l.text || written.asked != l.at) continue;
       if (written.ahead) {
+        if (!radiiFound) FindLetterRadii(centres);
+        radiiFound = true;
+        ClearRadiiUnder(dc, m_boxes[w], sign, centres);
         dc->SetTextAlign(l.align);
         dc->TextOut(written.placed.x, written.placed.y, l.text);
         if (written.leader) DrawLabelLine(dc, written.leaderFrom, written.leaderTo);
@@ -464,16 +475,10 @@ void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
     WriteWaiting(dc);
     return;
   }
-  // The slips' radii, dotted from each slip's ends to its centre, may run
-  // under a letter (they leave the ground where the letters stand), not
-  // across its line.
   std::vector<std::vector<const std::vector<CPoint>*>> others(letters.size());
-  std::vector<CPoint> centres;
-  for (size_t k = 0; k < letters.size(); ++k) {
+  for (size_t k = 0; k < letters.size(); ++k)
     for (size_t j = 0; j < letters.size(); ++j)
       if (j != k && !letters[j].arc.empty()) others[k].push_back(&letters[j].arc);
-    if (letters[k].hasCentre) centres.push_back(letters[k].centre);
-  }
   const size_t kept = m_boxes.size(), keptLeaders = m_leaders.size();
   m_lettersFrom = kept;
   m_leaderSign = sign;
@@ -496,6 +501,9 @@ void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
   m_boxes.resize(kept);
   m_written.resize(kept);
   m_leaders.resize(keptLeaders);
+  // Every box cleared before any letter or line is written, so that none
+  // is painted over another's line.
+  for (size_t k : open) ClearRadiiUnder(dc, boxes[k], sign, centres);
   for (size_t k : open) {
     const ViewSlipLetter& l = letters[k];
     const CPoint placed(l.at.x + (boxes[k].left - asked[k].left), l.at.y + (boxes[k].top - asked[k].top) * sign);

@@ -361,9 +361,9 @@ class CViewLabels {
   bool LetterCovers(const LabelBox& box, int off, size_t from, size_t to) const;
   // Whether a slip's letter placed at the box (`start`: where its line
   // starts on its slip, for one joined by a line) keeps clear of all a
-  // reader would take for another's: no slip's radius (FindLetterRadii)
-  // runs through the box, no word written before the letters (but those
-  // that give way to it) stands nearer than `wordGap`, and its line starts
+  // reader would take for another's: no word written before the letters
+  // (but those that give way to it) stands nearer than `wordGap` (a slip's
+  // radius through the box stops at it, ClearRadiiUnder), and its line starts
   // 0.15 of a letter off every other slip (`others`) and, past its first
   // quarter letter, passes none of them within a tenth of a letter and no
   // other line of the drawing (but its own slip, `own`, and the radii,
@@ -378,9 +378,14 @@ class CViewLabels {
   // `start` does.
   bool LetterBoxClearOfAll(const LabelBox& box, int sign, double wordGap) const;
   // The slips' radii among the lines (the segments from one of the
-  // centres), for the letters to keep off: found once the letters are
-  // placed.
+  // centres), which no letter's line may run along and which stop at a
+  // letter's box: found once the letters are placed.
   void FindLetterRadii(const std::vector<CPoint>& centres);
+  // Where a slip's dotted radius runs through a letter's box and no other
+  // line runs through it, the box painted white before the
+  // letter is written: the radius stops at the letter instead of running
+  // across its glyph (view_label_letter_clear.cpp).
+  void ClearRadiiUnder(CDC* dc, const LabelBox& box, int sign, const std::vector<CPoint>& centres) const;
   // WriteLetters' placement of the letters not yet written (`open`), their
   // boxes as asked already measured: where each stands (`boxes`) and, for
   // one joined to its slip by a line (`leader`), where that starts.

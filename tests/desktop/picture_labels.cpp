@@ -205,6 +205,10 @@ std::vector<std::string> SlipLetterFaults(PaintedRecording& picture, const SlipC
   }
   for (size_t k = 0; k < ops.size(); ++k) {
     const DrawOp& op = ops[k];
+    if (op.kind == DrawOp::Kind::FillRect && op.pts.size() == 2) {
+      const CPoint a = maps[k].Device(op.pts[0]), b = maps[k].Device(op.pts[1]);
+      sliplabels::HideUnder(drawing.lines, {double(a.x), double(a.y)}, {double(b.x), double(b.y)});
+    }
     if (op.pen.style == PS_NULL) continue;
     const bool leader = op.kind == DrawOp::Kind::Line && op.pen.color == RGB(255, 0, 0) && op.pen.style == PS_SOLID;
     if (op.kind == DrawOp::Kind::Arc && RedStroke(op)) continue;

@@ -127,6 +127,22 @@ std::vector<std::pair<Point, Point>> Outline(DrawOp::Kind kind, Point a, Point b
   return out;
 }
 
+void HideUnder(std::vector<Line>& lines, Point p, Point q) {
+  const double left = std::min(p.x, q.x), right = std::max(p.x, q.x);
+  const double top = std::min(p.y, q.y), bottom = std::max(p.y, q.y);
+  std::vector<Line> seen;
+  for (const Line& line : lines) {
+    double t0 = 0, t1 = 0;
+    if (!Clip(line.a, line.b, left, top, right, bottom, t0, t1)) {
+      seen.push_back(line);
+      continue;
+    }
+    auto at = [&](double t) { return Point{line.a.x + (line.b.x - line.a.x) * t, line.a.y + (line.b.y - line.a.y) * t}; };
+    if (t0 > 0) seen.push_back({line.a, at(t0), line.leader, line.radius});
+    if (t1 < 1) seen.push_back({at(t1), line.b, line.leader, line.radius});
+  }
+  lines = std::move(seen);
+}
 Drawing FromOps(const std::vector<DrawOp>& ops, bool yUp, double k) {
   const int sign = yUp ? -1 : 1;
   auto to = [&](CPoint p) { return Point{p.x * k, p.y * sign * k}; };
@@ -164,6 +180,9 @@ Drawing FromOps(const std::vector<DrawOp>& ops, bool yUp, double k) {
         }
         break;
       }
+      case DrawOp::Kind::FillRect:
+        if (op.pts.size() == 2) HideUnder(d.lines, to(op.pts[0]), to(op.pts[1]));
+        break;
       case DrawOp::Kind::Text: {
         DrawOp turned = op;
         turned.pts.front().y *= sign;
@@ -462,8 +481,10 @@ std::vector<std::string> PrintedFaults(const std::vector<documents::PdfWord>& wo
     d.lines.clear();
     for (const CQtDC::Primitive& p : *drawn) {
       const double pk = p.mapMode == MM_LOMETRIC ? 72.0 / 254.0 : p.mapMode == MM_TWIPS ? 1.0 / 20.0 : 0;
-      if (pk == 0 || p.pen.style == PS_NULL) continue;
+      if (pk == 0) continue;
       auto to = [&](CPoint q) { return Point{q.x * pk, -q.y * pk}; };
+      if (p.kind == DrawOp::Kind::FillRect && p.pts.size() == 2) HideUnder(d.lines, to(p.pts[0]), to(p.pts[1]));
+      if (p.pen.style == PS_NULL) continue;
       // The marks and the arcs that are no slip's (those the recording has).
       if ((p.kind == DrawOp::Kind::Rectangle || p.kind == DrawOp::Kind::Ellipse) && p.pts.size() == 2)
         for (const auto& [a, b] : Outline(p.kind, to(p.pts[0]), to(p.pts[1]))) d.lines.push_back({a, b});

@@ -95,6 +95,10 @@ std::vector<std::pair<Point, Point>> Outline(DrawOp::Kind kind, Point a, Point b
 // 72/254 to points for 0.1 mm), turned down the page on paper (yUp); the
 // letters and the other texts by their cells (upright texts only).
 Drawing FromOps(const std::vector<DrawOp>& ops, bool yUp, double k = 1);
+// A rectangle (its corners p and q) painted over the lines drawn so far (a
+// letter's box painted white where a radius ran through it): what it
+// covers of them is no longer seen, what lies outside stays.
+void HideUnder(std::vector<Line>& lines, Point p, Point q);
 // Each letter of the drawing against the rule, or as much of it as asked.
 std::vector<std::string> Faults(const Drawing& drawing, const figurelabels::SlipCircles& slips,
                                 Rule rule = Rule::kFull);

@@ -356,20 +356,13 @@ bool Listed(const Known (&table)[N], const Section& s, const Size& size) {
 // where the three ends stand within a letter of each other): held to the rule the checks hold today. Every
 // other drawing of the family is held to the whole rule.
 const Known kNotYetWhole[] = {
-    {"EntriesTogetherAtTheCrestUnderALoad", {"comparison print frame"}},
-    {"SteepEntriesAMetreApartCrossingUnderThem", {"comparison print frame"}},
-    {"WideTwoSlopesEntriesCrossingUnderThem", {"comparison print frame"}},
-    {"WideGentleSlopeExitsTogetherAtTheToe",
-     {"window 1200 x 800 at stage 2", "window 640", "printed 画面表示第１常時", "printed 画面表示第２常時",
-      "comparison print 900"}},
-    {"BothEndsCloseAtTheCrestAndTheToe",
-     {"printed 画面表示第２常時配置後", "Word DANMEN_ARRANGE", "Word design flow", "comparison"}},
+    {"WideGentleSlopeExitsTogetherAtTheToe", {"printed 画面表示第２常時配置後"}},
+    {"BothEndsCloseAtTheCrestAndTheToe", {"Word DANMEN_ARRANGE", "Word design flow", "comparison"}},
     {"EntriesTogetherExitsByTheBermCrossing",
      {"window", "printed", "Word DANMEN_ISOLINE_N", "Word DANMEN_ARRANGE", "Word design flow", "comparison"}},
     {"BothEndsTogetherOverAThinLayer", {"comparison"}},
-    {"TwoSlopesCrossingArcsOverAThinLayer", {"comparison print frame"}},
-    {"TwoSlopesEntriesTogetherAtTheFrameUnderALoad", {"comparison print frame", "comparison workbook"}},
-    {"EntriesAMetreApartAtTheFrameOverAThinLayer", {"comparison print frame", "comparison workbook"}},
+    {"TwoSlopesEntriesTogetherAtTheFrameUnderALoad", {"comparison print frame"}},
+    {"EntriesAMetreApartAtTheFrameOverAThinLayer", {"comparison print frame"}},
 };
 
 // A section as a failure names it.

@@ -739,6 +739,44 @@ LetterDrawn DrawSlipLetter(const std::function<void(CViewLabels&, CDC&)>& before
   return d;
 }
 
+// A letter standing where its slip's dotted radii run (a fan of them from
+// its centre, three units apart where the letter stands): its box is
+// painted white before it is written, so the radii stop at the letter
+// rather than run across its glyph. A letter over no radius is written
+// with no box. Before, the radius ran through the letter ("A" read as a
+// mark on the radius).
+TEST(ViewLabels, ARadiusUnderALetterStopsAtIt) {
+  for (const bool radii : {true, false}) {
+    SCOPED_TRACE(radii ? "under the radii" : "no radius");
+    LabelFont f;
+    ViewSlipLetter a = LetterA();
+    a.hasCentre = true;
+    a.centre = CPoint(300, 0);
+    CViewLabels labels;
+    labels.AddLine(a.arc);
+    if (radii)
+      for (int x = 0; x <= 600; x += 4) labels.AddLine({a.centre, CPoint(x, 400)});
+    labels.WriteLetters(&f.dc, {a}, false);
+    const std::vector<DrawOp>& ops = f.dc.Ops();
+    const auto text = std::find_if(ops.begin(), ops.end(), [](const DrawOp& op) { return op.kind == DrawOp::Kind::Text; });
+    ASSERT_NE(text, ops.end());
+    const CPoint at = text->pts.front();
+    const CRect box(at.x, at.y, at.x + 8, at.y + 16);
+    const auto fill =
+        std::find_if(ops.begin(), ops.end(), [](const DrawOp& op) { return op.kind == DrawOp::Kind::FillRect; });
+    if (!radii) {
+      EXPECT_EQ(fill, ops.end()) << "a box painted under a letter over no radius";
+      continue;
+    }
+    ASSERT_NE(fill, ops.end()) << "no box under the letter at " << box.left << "," << box.top;
+    EXPECT_LT(fill - ops.begin(), text - ops.begin()) << "painted over the letter";
+    EXPECT_EQ(fill->color, RGB(255, 255, 255));
+    CRect painted(fill->pts[0], fill->pts[1]);
+    painted.NormalizeRect();
+    EXPECT_EQ(painted, box);
+  }
+}
+
 // A drawing painted again takes its letters' places from the paint before;
 // one that differs in a line, a word written before or the letters' font
 // places them anew: its letters stand where a first paint of it puts them,
