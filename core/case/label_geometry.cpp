@@ -52,6 +52,11 @@ bool SegmentCrossesBox(double ax, double ay, double bx, double by, const LabelBo
       std::min(ay, by) > box.bottom)
     return false;
   double t0 = 0, t1 = 1;
+  return SegmentInBox(ax, ay, bx, by, box, t0, t1);
+}
+
+bool SegmentInBox(double ax, double ay, double bx, double by, const LabelBox& box, double& t0, double& t1) {
+  t0 = 0, t1 = 1;
   const double dx = bx - ax, dy = by - ay;
   const double p[4] = {-dx, dx, -dy, dy};
   const double q[4] = {ax - box.left, box.right - ax, ay - box.top, box.bottom - ay};

@@ -42,6 +42,9 @@ bool AtOneOf(const CPoint& p, const std::vector<CPoint>& points);
 LabelBox AskedBox(CDC* dc, CPoint at, const CString& text, int sign);
 // Whether the segment from a to b (down the page) passes through the box.
 bool SegmentCrossesBox(double ax, double ay, double bx, double by, const LabelBox& box);
+// The stretch [t0, t1] of the segment a-b (as shares along it) that lies
+// in the box, edges included; false where none does.
+bool SegmentInBox(double ax, double ay, double bx, double by, const LabelBox& box, double& t0, double& t1);
 // The squared distance from a box to a point (down the page).
 double SquaredToPoint(const LabelBox& c, double x, double y);
 // The bounds of a polyline (down the page); all zero for no point.

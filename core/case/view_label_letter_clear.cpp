@@ -113,6 +113,40 @@ void CViewLabels::ClearRadiiUnder(CDC* dc, const LabelBox& box, int sign, const 
   dc->FillSolidRect(&white, RGB(255, 255, 255));
 }
 
+std::vector<std::pair<CPoint, CPoint>> CViewLabels::RadiusPieces(CPoint from, CPoint to) const {
+  // Down the page, as the letters' boxes are kept.
+  const int sign = m_leaderSign;
+  struct Piece {
+    double ax, ay, bx, by;
+  };
+  std::vector<Piece> pieces{{static_cast<double>(from.x), static_cast<double>(from.y) * sign,
+                             static_cast<double>(to.x), static_cast<double>(to.y) * sign}};
+  for (size_t k = 0; k < m_written.size() && k < m_boxes.size(); ++k) {
+    if (!m_written[k].letter) continue;
+    const LabelBox& b = m_boxes[k];
+    std::vector<Piece> outside;
+    for (const Piece& p : pieces) {
+      double t0 = 0, t1 = 1;
+      if (!SegmentInBox(p.ax, p.ay, p.bx, p.by, b, t0, t1)) {
+        outside.push_back(p);
+        continue;
+      }
+      // What lies before and after its stretch in the box.
+      const double dx = p.bx - p.ax, dy = p.by - p.ay;
+      if (t0 > 0) outside.push_back({p.ax, p.ay, p.ax + dx * t0, p.ay + dy * t0});
+      if (t1 < 1) outside.push_back({p.ax + dx * t1, p.ay + dy * t1, p.bx, p.by});
+    }
+    pieces = std::move(outside);
+  }
+  std::vector<std::pair<CPoint, CPoint>> out;
+  for (const Piece& p : pieces) {
+    const CPoint a(static_cast<int>(std::lround(p.ax)), static_cast<int>(std::lround(p.ay)) * sign);
+    const CPoint z(static_cast<int>(std::lround(p.bx)), static_cast<int>(std::lround(p.by)) * sign);
+    if (a != z || pieces.size() == 1) out.emplace_back(a, z);
+  }
+  return out;
+}
+
 bool CViewLabels::LetterLineClearOfAll(const LabelBox& c, int sign, const std::vector<CPoint>& own,
                                        const std::vector<const std::vector<CPoint>*>& others,
                                        const std::vector<CPoint>& centres, CPoint start) const {

@@ -437,6 +437,7 @@ void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
   m_lastFreeKey = LetterPointKey{nullptr, 0, 0, 0, 0};
   m_letterPlaces.clear();
   const int sign = yUp ? -1 : 1;
+  m_leaderSign = sign;
   const UINT align = dc->GetTextAlign();
   // The slips' radii, dotted from each slip's ends to its centre, may run
   // under a letter (they leave the ground where the letters stand), not
@@ -481,7 +482,6 @@ void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
       if (j != k && !letters[j].arc.empty()) others[k].push_back(&letters[j].arc);
   const size_t kept = m_boxes.size(), keptLeaders = m_leaders.size();
   m_lettersFrom = kept;
-  m_leaderSign = sign;
   std::vector<LabelBox> boxes(letters.size()), asked(letters.size());
   std::vector<CPoint> starts(letters.size());
   std::vector<char> leader(letters.size(), 0);

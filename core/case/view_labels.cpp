@@ -476,6 +476,16 @@ void AddViewLabelLine(CDC* dc, const std::vector<CPoint>& points, int margin) {
     if (kept == dc) labels->AddLine(points, margin);
 }
 
+void DrawViewRadius(CDC* dc, CPoint from, CPoint to) {
+  std::vector<std::pair<CPoint, CPoint>> pieces{{from, to}};
+  for (const auto& [kept, labels] : Kept())
+    if (kept == dc) pieces = labels->RadiusPieces(from, to);
+  for (const auto& [a, z] : pieces) {
+    dc->MoveTo(a);
+    dc->LineTo(z);
+  }
+}
+
 void AddViewLabelArea(CDC* dc, const std::vector<CPoint>& polygon) {
   for (const auto& [kept, labels] : Kept())
     if (kept == dc) labels->AddArea(polygon);

@@ -386,6 +386,13 @@ class CViewLabels {
   // letter is written: the radius stops at the letter instead of running
   // across its glyph (view_label_letter_clear.cpp).
   void ClearRadiiUnder(CDC* dc, const LabelBox& box, int sign, const std::vector<CPoint>& centres) const;
+
+ public:
+  // The pieces of a radius from one point to another (device points as
+  // drawn) that run through none of the slips' letters written so far.
+  std::vector<std::pair<CPoint, CPoint>> RadiusPieces(CPoint from, CPoint to) const;
+
+ private:
   // WriteLetters' placement of the letters not yet written (`open`), their
   // boxes as asked already measured: where each stands (`boxes`) and, for
   // one joined to its slip by a line (`leader`), where that starts.
@@ -645,6 +652,12 @@ bool HasViewLabels(CDC* dc);
 // they keep off, drawn before or after them; nothing without a drawing that
 // keeps labels.
 void AddViewLabelLine(CDC* dc, const std::vector<CPoint>& points, int margin = 0);
+// Draws a slip's dotted radius from one point to another (device points)
+// with the context's pen: where the drawing on the context keeps labels
+// and has written slips' letters already, the radius leaves out what would
+// run through their boxes (CViewLabels::RadiusPieces), so that a radius
+// drawn after the letters stops at them as one drawn before does.
+void DrawViewRadius(CDC* dc, CPoint from, CPoint to);
 // Tells the labels of the drawing on the context of an area drawn over after
 // the members' numbers (CViewLabels::AddArea); nothing without one.
 void AddViewLabelArea(CDC* dc, const std::vector<CPoint>& polygon);

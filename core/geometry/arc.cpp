@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/case/view_inf.h"
+#include "core/case/view_labels.h"
 #include "core/geometry/plane_geometry.h"
 #include "platform/core/dc.h"
 #include "platform/core/gdi.h"
@@ -274,9 +275,9 @@ void CArc::Draw(ViewInf* view, bool radii) const {
     CPen pen(PS_DOT, 1, RGB(255, 0, 0));
     CPen* old = dc->SelectObject(&pen);
     CPoint C = view->LPtoDP(&m_center);
-    dc->MoveTo(S);
-    dc->LineTo(C);
-    dc->LineTo(E);
+    // Each stops at a slip's letter written before it.
+    DrawViewRadius(dc, S, C);
+    DrawViewRadius(dc, C, E);
     dc->SelectObject(old);
   }
 }

@@ -777,6 +777,49 @@ TEST(ViewLabels, ARadiusUnderALetterStopsAtIt) {
   }
 }
 
+// A slip's radius drawn after the letters (a figure that draws its slips
+// again over the arrangement) stops at a letter's box as one drawn before
+// it does: drawn in two pieces, from its ends to the box, none through it.
+// Without letters it is drawn whole. Before, it ran across the letter.
+TEST(ViewLabels, ARadiusDrawnAfterALetterStopsAtItsBox) {
+  for (const bool lettered : {true, false}) {
+    SCOPED_TRACE(lettered ? "after the letter" : "no letter");
+    LabelFont f;
+    CViewLabelScope scope(&f.dc);
+    const ViewSlipLetter a = LetterA();
+    AddViewLabelLine(&f.dc, a.arc);
+    if (lettered) WriteViewSlipLetters(nullptr, &f.dc, {a});
+    // Through the middle of wherever the letter stands, from below its slip
+    // to well above it.
+    CRect box(0, 0, 0, 0);
+    for (const DrawOp& op : f.dc.OpsOf(DrawOp::Kind::Text)) box = CRect(op.pts.front().x, op.pts.front().y,
+                                                                     op.pts.front().x + 8, op.pts.front().y + 16);
+    const CPoint middle = lettered ? box.CenterPoint() : CPoint(300, 290);
+    const CPoint from(middle.x - 40, middle.y + 60), to(middle.x + 40, middle.y - 60);
+    f.dc.Clear();
+    DrawViewRadius(&f.dc, from, to);
+    const std::vector<DrawOp> lines = f.dc.OpsOf(DrawOp::Kind::Line);
+    if (!lettered) {
+      ASSERT_EQ(lines.size(), 1u);
+      EXPECT_EQ(lines[0].pts[0], from);
+      EXPECT_EQ(lines[0].pts[1], to);
+      continue;
+    }
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].pts[0], from);
+    EXPECT_EQ(lines[1].pts[1], to);
+    for (const DrawOp& line : lines)
+      for (int k = 1; k < 20; ++k) {
+        const double x = line.pts[0].x + (line.pts[1].x - line.pts[0].x) * k / 20.0;
+        const double y = line.pts[0].y + (line.pts[1].y - line.pts[0].y) * k / 20.0;
+        EXPECT_FALSE(x > box.left + 1 && x < box.right - 1 && y > box.top + 1 && y < box.bottom - 1)
+            << "the radius runs through the letter at " << x << "," << y;
+      }
+    // The pieces end at the box.
+    EXPECT_LE(std::hypot(lines[1].pts[0].x - lines[0].pts[1].x, lines[1].pts[0].y - lines[0].pts[1].y), 20.0);
+  }
+}
+
 // A drawing painted again takes its letters' places from the paint before;
 // one that differs in a line, a word written before or the letters' font
 // places them anew: its letters stand where a first paint of it puts them,
