@@ -142,6 +142,7 @@ std::vector<std::pair<CPoint, CPoint>> CViewLabels::RadiusPieces(CPoint from, CP
   for (const Piece& p : pieces) {
     const CPoint a(static_cast<int>(std::lround(p.ax)), static_cast<int>(std::lround(p.ay)) * sign);
     const CPoint z(static_cast<int>(std::lround(p.bx)), static_cast<int>(std::lround(p.by)) * sign);
+    // A piece rounded to a point is left out (a radius of no length, never cut, is drawn as it was).
     if (a != z || pieces.size() == 1) out.emplace_back(a, z);
   }
   return out;

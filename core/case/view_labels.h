@@ -179,6 +179,10 @@ class CViewLabels {
   // of the box (down the page; `sign` -1 on paper): the slices' numbers
   // keep off them.
   bool LineNear(const LabelBox& box, int sign, int gap) const { return Crossed(box, sign, gap, nullptr, false); }
+  // The pieces of a slip's radius from one point to another (device points
+  // as drawn) that run through none of the slips' letters written so far
+  // (DrawViewRadius).
+  std::vector<std::pair<CPoint, CPoint>> RadiusPieces(CPoint from, CPoint to) const;
 
  private:
   // Whether a line of the drawing runs through the box grown by the gap
@@ -382,17 +386,11 @@ class CViewLabels {
   // letter's box: found once the letters are placed.
   void FindLetterRadii(const std::vector<CPoint>& centres);
   // Where a slip's dotted radius runs through a letter's box and no other
-  // line runs through it, the box painted white before the
-  // letter is written: the radius stops at the letter instead of running
-  // across its glyph (view_label_letter_clear.cpp).
+  // line does, the box painted white before the letter is written: the
+  // radius stops at the letter instead of running across its glyph
+  // (view_label_letter_clear.cpp).
   void ClearRadiiUnder(CDC* dc, const LabelBox& box, int sign, const std::vector<CPoint>& centres) const;
 
- public:
-  // The pieces of a radius from one point to another (device points as
-  // drawn) that run through none of the slips' letters written so far.
-  std::vector<std::pair<CPoint, CPoint>> RadiusPieces(CPoint from, CPoint to) const;
-
- private:
   // WriteLetters' placement of the letters not yet written (`open`), their
   // boxes as asked already measured: where each stands (`boxes`) and, for
   // one joined to its slip by a line (`leader`), where that starts.

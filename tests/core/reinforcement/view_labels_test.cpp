@@ -792,8 +792,10 @@ TEST(ViewLabels, ARadiusDrawnAfterALetterStopsAtItsBox) {
     // Through the middle of wherever the letter stands, from below its slip
     // to well above it.
     CRect box(0, 0, 0, 0);
-    for (const DrawOp& op : f.dc.OpsOf(DrawOp::Kind::Text)) box = CRect(op.pts.front().x, op.pts.front().y,
-                                                                     op.pts.front().x + 8, op.pts.front().y + 16);
+    for (const DrawOp& op : f.dc.OpsOf(DrawOp::Kind::Text)) {
+      const CPoint at = op.pts.front();
+      box = CRect(at.x, at.y, at.x + 8, at.y + 16);
+    }
     const CPoint middle = lettered ? box.CenterPoint() : CPoint(300, 290);
     const CPoint from(middle.x - 40, middle.y + 60), to(middle.x + 40, middle.y - 60);
     f.dc.Clear();
