@@ -273,6 +273,16 @@ void CStage4KekkaBase::OnSlipList() {
   const long row = m_grid.GetActiveRow();
   CStg4DanInfo* step = row > 0 ? Engine()->GetDanInfo(static_cast<int>(row) - 1, -1) : nullptr;
   if (!step) return;
+  // The list shows the candidate chosen in it as the case's slip: the case
+  // has its own back however the list ends (one that failed as it opened
+  // would leave the candidate drawn, and taken for the case's slip by what
+  // is worked out from it next).
+  struct CandidateShown {
+    CCase* c;
+    ~CandidateShown() {
+      if (c) c->SetSuberiRep(nullptr);
+    }
+  } shown{m_pCase};
   CSuberiItiranDlg dlg;
   dlg.SetCasePtr(m_pCase);
   dlg.SetDanInfo(step);

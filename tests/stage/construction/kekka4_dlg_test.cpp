@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
 
 #include "core/stability/rep_key.h"
 #include "platform/core/sheet_helpers.h"
 #include "stage/construction/kekka4_dlgs.h"
 #include "stage/construction/step_results.h"
+#include "stage/construction/suberi_itiran_dlg.h"
 #include "tests/core/stages/stg4_fixtures.h"
 #include "tests/core/stages/stg4_loop_fixture.h"
 #include "tests/stage/conditions/condition_fixture.h"
@@ -244,6 +246,37 @@ TEST(Stage4Kekka, NoCutNumbersByWindow) {
       t.Run<AutoKekkaD>(mode, check);
     else
       t.Run<KaniKihonD>(mode, check);
+  }
+}
+
+// The slip list shows its chosen candidate as the case's slip while it is
+// open; a list that fails as it opens (memory run out) gives the case its
+// own slip back too, or the window's next print or calculation would take
+// the candidate for it.
+TEST(Stage4Kekka, TheSlipListGivesTheCaseItsSlipBackHoweverItEnds) {
+  for (const bool fails : {false, true}) {
+    SCOPED_TRACE(fails);
+    Kekka4Run t;
+    CStg4DanInfo* step = t.AddStep(1, 9.0, 1.3, 1);
+    step->ResultMesh = stg4_test::SekouMesh({stg4_test::SekouNode(14, 12, {1.5, 1.3})});
+    bool listed = false, told = false;
+    t.env.desk->ScriptDialog(CSuberiItiranDlg::IDD, [&](DialogDriver& d) {
+      listed = t.lc.c->GetSuberiRep() != nullptr;
+      if (fails) throw std::bad_alloc();
+      d.OK();
+    });
+    t.Run<KaniKihonD>(1, [&](DialogDriver& d, GridDriver& g) {
+      g.Click(CStage4KekkaBase::COL_LEVEL, 1);
+      try {
+        d.Click(CStage4KekkaBase::IDC_SLIP_LIST);
+      } catch (const std::bad_alloc&) {
+        told = true;
+      }
+      EXPECT_EQ(t.lc.c->GetSuberiRep(), nullptr);
+      d.Cancel();
+    });
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(told, fails);
   }
 }
 
