@@ -34,10 +34,13 @@ void CGaisanTableViewerDlg::OnRowButton(long row) {
   if (!m_pUtiwake || row <= 0 || row >= m_pUtiwake->GetSize()) return;
   CKoujihiData* d = m_pUtiwake->GetAt(static_cast<int>(row - 1));
   if (!HasTable(*d)) return;
-  m_pUtiwake = &d->Utiwake;
-  m_history.push_back(m_pUtiwake);
-  ShowTable();
+  // The table shown is the history's last and 戻る leads back from it
+  // before its rows are written: a writing cut short (memory run out)
+  // leaves the way back to the table before.
+  m_history.push_back(&d->Utiwake);
   GetDlgItem(IDC_GAISAN_BACK)->EnableWindow(TRUE);
+  m_pUtiwake = m_history.back();
+  ShowTable();
 }
 
 void CGaisanTableViewerDlg::OnBack() {

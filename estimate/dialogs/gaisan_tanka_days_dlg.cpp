@@ -8,6 +8,7 @@
 #include "estimate/model/jouken_gaisan.h"
 #include "estimate/model/koujihi_data.h"
 #include "platform/core/dialog_helpers.h"
+#include "platform/core/grid_paint_held.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/sheet_helpers.h"
 
@@ -24,7 +25,7 @@ void CGaisanTankaDaysDlg::ShowTable() {
   SetDlgItemText(IDC_GAISAN_JOUKEN, JoinPart(t.Jouken1, t.Jouken2, "、"));
   ShowKoyomiRate(*this, IDC_GAISAN_RATE, m_pRes);
   Invalidate();
-  m_grid.SetReDraw(FALSE);
+  const GridPaintHeld paintHeld(m_grid);
   m_grid.SetMaxRows(0);
   sheet::SetText(m_grid, 1, GRID_HEADER, ShownUnitText(t.TitleDays));
   const long n = t.GetSize();

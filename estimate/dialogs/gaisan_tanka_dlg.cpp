@@ -5,6 +5,7 @@
 #include "estimate/model/gaisan_res.h"
 #include "estimate/model/koujihi_data.h"
 #include "platform/core/dialog_helpers.h"
+#include "platform/core/grid_paint_held.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/sheet_helpers.h"
 
@@ -20,7 +21,7 @@ void CGaisanTankaDlg::ShowTable() {
   SetDlgItemText(IDC_GAISAN_LABEL, t.Label);
   SetDlgItemText(IDC_GAISAN_JOUKEN, JoinPart(t.Jouken1, t.Jouken2, "、"));
   Invalidate();
-  m_grid.SetReDraw(FALSE);
+  const GridPaintHeld paintHeld(m_grid);
   m_grid.SetMaxRows(0);
   sheet::SetText(m_grid, 1, GRID_HEADER, ShownUnitText(t.Title));
   const long n = t.GetSize();

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "facing/products/data_niji.h"
+#include "platform/core/grid_paint_held.h"
 #include "platform/core/sheet_helpers.h"
 
 namespace niji_grid {
@@ -93,7 +94,7 @@ void Layout(CSpreadSheet60& g, CSpreadSheet60& hal, int product, int psnType) {
     Head(hal, 11, -999, "治具材料\n(円/組)");
     return;
   }
-  g.SetReDraw(FALSE);
+  const GridPaintHeld paintHeld(g);
   g.ShowWindow(SW_SHOW);
   hal.ShowWindow(SW_HIDE);
   g.SetColWidth(1, 17);

@@ -12,6 +12,7 @@
 #include "facing/dialogs/han_result_pwn_dlgs.h"
 #include "platform/core/enter_rules.h"
 #include "platform/core/format.h"
+#include "platform/core/grid_paint_held.h"
 #include "platform/core/picture_standin.h"
 #include "platform/core/sheet_helpers.h"
 #include "platform/core/ui.h"
@@ -275,7 +276,7 @@ void CHanSankoPmaxDlg::Fill() {
   pwn.CreateAryNakanuke(&r->m_Res.Niji, r->m_dTateKankaku, r->m_dSuiheiKankaku, a->m_dTRdMax, a->m_dTsaMin,
                         a->m_dTpaMin, a->m_dDeltaAve, a->m_dDep);
 
-  m_gridA.SetReDraw(FALSE);
+  const GridPaintHeld paintHeldA(m_gridA);
   const long nA = pwn.GetResSizeA();
   m_gridA.SetMaxRows(0);
   m_gridA.SetMaxRows(nA);
@@ -290,7 +291,7 @@ void CHanSankoPmaxDlg::Fill() {
   SankoMarkLargest(m_gridA, forcesA, 7);
   m_gridA.SetReDraw(TRUE);
 
-  m_gridB.SetReDraw(FALSE);
+  const GridPaintHeld paintHeldB(m_gridB);
   const long nB = pwn.GetResSizeB();
   m_gridB.SetMaxRows(0);
   m_gridB.SetMaxRows(nB);

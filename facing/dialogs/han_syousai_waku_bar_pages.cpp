@@ -6,6 +6,7 @@
 #include "facing/dialogs/han_syousai_edit.h"
 #include "facing/products/han_db_waku.h"
 #include "platform/core/format.h"
+#include "platform/core/grid_paint_held.h"
 #include "platform/core/held_switch.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/sheet_helpers.h"
@@ -149,7 +150,7 @@ void CHanSyousaiWakuBarPage::WriteRow(CSpreadSheet60& g, long row, CHanResTekkin
 
 void CHanSyousaiWakuBarPage::FillCandidates() {
   const HeldSwitch<bool> busy(m_bBusy, true);
-  m_cands.SetReDraw(FALSE);
+  const GridPaintHeld paintHeld(m_cands);
   for (long r = 1; r <= 12; ++r)
     for (long c = 2; c <= Cols(); ++c) sheet::SetText(m_cands, c, r, CString());
   const int n = m_pResult->GetAryTekkinSize();

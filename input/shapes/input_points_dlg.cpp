@@ -14,6 +14,7 @@
 #include "input/strength/suberi_kyoudo_dlg.h"
 #include "platform/core/format.h"
 #include "platform/core/grid.h"
+#include "platform/core/grid_paint_held.h"
 #include "platform/core/grid_refusal.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/ui.h"
@@ -221,7 +222,7 @@ void CInputPointsDlg::UpdateFromCase() {
   SetGridColors();
   CSpreadSheet60& g = *m_pGrid;
   const long row = g.GetActiveRow() > 0 ? g.GetActiveRow() : 1;
-  g.SetReDraw(FALSE);
+  const GridPaintHeld paintHeld(g);
   g.ClearData(1, 1, ColumnCount(), kRows);
   if (m_nShapeKind == SHAPE_SLIP)
     for (long r = 1; r <= kRows; ++r) {
@@ -396,7 +397,7 @@ void CInputPointsDlg::InsertRows() {
   const int rows = GetSelectedRows();
   const long f = rows & 0xFFFF, l = (rows >> 16) & 0xFFFF, c = g.GetActiveCol();
   if (f < 1) return;
-  g.SetReDraw(FALSE);
+  const GridPaintHeld paintHeld(g);
   for (long r = f; r <= l; ++r) InsertOneRow(r);
   if (l > f) AfterBlockEdit(f, c);
   g.SetReDraw(TRUE);
@@ -430,7 +431,7 @@ void CInputPointsDlg::DeleteRows() {
   const int rows = GetSelectedRows();
   const long f = rows & 0xFFFF, l = (rows >> 16) & 0xFFFF, c = g.GetActiveCol() > 0 ? g.GetActiveCol() : 1;
   if (f < 1) return;
-  g.SetReDraw(FALSE);
+  const GridPaintHeld paintHeld(g);
   for (long k = f; k <= l; ++k) DeleteOneRow(f);
   if (l > f) AfterBlockEdit(f, c);
   g.SetReDraw(TRUE);

@@ -8,6 +8,7 @@
 #include "input/shapes/shape_list.h"
 #include "platform/core/common_dialogs.h"
 #include "platform/core/format.h"
+#include "platform/core/grid_paint_held.h"
 #include "platform/core/grid_refusal.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/ui.h"
@@ -154,7 +155,7 @@ void CInputCartoonDlg::UpdateFromCase() {
   CheckRadioButton(IDC_POLYLINE, IDC_CIRCLE, circle ? IDC_CIRCLE : IDC_POLYLINE);
   ShowColor(s->m_color);
   const long row = g.GetActiveRow() > 0 ? g.GetActiveRow() : 1;
-  g.SetReDraw(FALSE);
+  const GridPaintHeld paintHeld(g);
   for (int i = 0; i < s->GetSize(); ++i) {
     SetCell(g, 1, i + 1, CoordText(s->GetAt(i)->x, 3));
     SetCell(g, 2, i + 1, CoordText(s->GetAt(i)->y, 3));
@@ -250,7 +251,7 @@ void CInputCartoonDlg::InsertRows() {
   const int rows = GetSelectedRows();
   const long f = rows & 0xFFFF, l = (rows >> 16) & 0xFFFF, c = m_pGrid->GetActiveCol();
   if (f < 1) return;
-  m_pGrid->SetReDraw(FALSE);
+  const GridPaintHeld paintHeld(*m_pGrid);
   for (long r = f; r <= l && r - 1 <= s->GetSize(); ++r) {
     m_pGrid->InsertRows(r, 1);
     s->InsertAt(static_cast<int>(r - 1), new CDPoint());

@@ -16,6 +16,7 @@
 #include "platform/core/clipboard.h"
 #include "platform/core/controls.h"
 #include "platform/core/format.h"
+#include "platform/core/grid_paint_held.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/no_value.h"
 #include "platform/core/ui.h"
@@ -180,7 +181,7 @@ void CStage1_EnkoGyakuDlg::SetSheetData() {
   if (n == 0) return;
   const bool line = m_pCase->GetRepeatStyleCase() == 1;
   const int mode = CurrentMode();
-  g.SetReDraw(FALSE);
+  const GridPaintHeld paintHeld(g);
   for (int i = 0; i < n; ++i) {
     const CRepPointGyaku* p = GyakuAt(list, i);
     const long r = i + 1;

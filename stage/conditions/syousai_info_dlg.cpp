@@ -8,6 +8,7 @@
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_point.h"
 #include "core/stability/slice_list.h"
+#include "platform/core/grid_paint_held.h"
 #include "platform/core/no_value.h"
 #include "platform/core/ui.h"
 #include "platform/core/sheet_helpers.h"
@@ -102,7 +103,7 @@ BOOL CStage1_SyousaiInfoDlg::OnInitDialog() {
     sheet::SetText(m_grid, 4, h.row, CString(h.unit));
   }
   if (!m_pCase) return TRUE;
-  m_grid.SetReDraw(FALSE);
+  const GridPaintHeld paintHeld(m_grid);
   for (long r = 1; r <= ROWS; ++r)
     for (long c = COL_NORMAL; c <= COL_QUAKE; ++c) sheet::SetText(m_grid, c, r, CString(kDash));
   if (m_pCase->IsRepeatCase()) FillRepeat();

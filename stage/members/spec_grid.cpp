@@ -2,6 +2,7 @@
 
 #include "core/reinforcement/kikaku.h"
 #include "core/stages/stg2_engine.h"
+#include "platform/core/grid_paint_held.h"
 #include "platform/core/sheet_helpers.h"
 #include "platform/core/ui.h"
 
@@ -70,6 +71,7 @@ void SpecGrid::Fill() {
   CSpreadSheet60& g = *m_pGrid;
   long r = 1;
   long chosen = 0;
+  const GridPaintHeld paintHeld(g);
   {
     // The grid's own events wait while its rows are written (as before the
     // first writing), and are answered once the writing ends, however it
@@ -79,7 +81,6 @@ void SpecGrid::Fill() {
       explicit Filling(bool& f) : filling(f) { filling = true; }
       ~Filling() { filling = false; }
     } filling(m_bFilling);
-    g.SetReDraw(FALSE);
     g.SetMaxRows(0);
     // A row for every material the catalogue holds (its stored counts may
     // lag behind an edit that has not been saved).

@@ -10,6 +10,7 @@
 #include "estimate/model/esty_manager.h"
 #include "platform/core/enter_rules.h"
 #include "platform/core/format.h"
+#include "platform/core/grid_paint_held.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/no_value.h"
 #include "platform/core/sheet_helpers.h"
@@ -259,7 +260,7 @@ void CStage2_KekkaDlg::ApplyColumnLayout() {
 }
 
 void CStage2_KekkaDlg::FillList() {
-  m_grid.SetReDraw(FALSE);
+  const GridPaintHeld paintHeld(m_grid);
   ApplyColumnLayout();
   const long n = m_list.GetSize();
   m_grid.SetMaxRows(n);

@@ -14,6 +14,7 @@
 #include "core/stages/stg2_engine.h"
 #include "platform/core/dialog_helpers.h"
 #include "platform/core/format.h"
+#include "platform/core/grid_paint_held.h"
 #include "platform/core/no_value.h"
 #include "platform/core/sheet_helpers.h"
 #include "platform/core/ui.h"
@@ -81,7 +82,7 @@ void CStage2_KekkaSyousai2Dlg::FillSummary() {
 void CStage2_KekkaSyousai2Dlg::FillMembers() {
   CSpSuberi* slip = m_pCase->GetSuberi(0);
   const int n = slip ? m_pPattern->GetSize() : 0;
-  m_grid.SetReDraw(FALSE);
+  const GridPaintHeld paintHeld(m_grid);
   m_grid.SetMaxRows(n > 0 ? n + 1 : 0);
   if (n == 0) {
     m_grid.SetReDraw(TRUE);

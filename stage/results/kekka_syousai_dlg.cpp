@@ -10,6 +10,7 @@
 #include "platform/core/dialog_helpers.h"
 #include "platform/core/enter_rules.h"
 #include "platform/core/format.h"
+#include "platform/core/grid_paint_held.h"
 #include "platform/core/no_value.h"
 #include "platform/core/sheet_helpers.h"
 #include "platform/core/ui.h"
@@ -150,7 +151,7 @@ void CStage2_KekkaSyousaiDlg::FillFsTable() {
 void CStage2_KekkaSyousaiDlg::FillMembers() {
   const int s = SelectedSlip();
   const int n = m_pCase->GetSuberi(s) ? m_pPattern->GetSize() : 0;
-  m_grid.SetReDraw(FALSE);
+  const GridPaintHeld paintHeld(m_grid);
   m_grid.SetMaxRows(n > 0 ? n + 1 : 0);
   if (n == 0) {
     m_grid.SetReDraw(TRUE);

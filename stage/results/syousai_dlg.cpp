@@ -19,6 +19,7 @@
 #include "platform/core/dialog_helpers.h"
 #include "platform/core/enter_rules.h"
 #include "platform/core/format.h"
+#include "platform/core/grid_paint_held.h"
 #include "platform/core/no_value.h"
 #include "platform/core/sheet_helpers.h"
 #include "platform/core/ui.h"
@@ -300,7 +301,7 @@ void CStage2_SyousaiDlg::UpdateSummary() {
 void CStage2_SyousaiDlg::FillTable() {
   CHokyoPattern* p = Pattern();
   const int n = p ? p->GetSize() : 0;
-  m_grid.SetReDraw(FALSE);
+  const GridPaintHeld paintHeld(m_grid);
   m_grid.SetMaxRows(n);
   for (int i = 0; i < n; ++i) FillRow(i);
   m_grid.SetReDraw(TRUE);

@@ -16,6 +16,7 @@
 #include "platform/core/dialog_helpers.h"
 #include "platform/core/enter_rules.h"
 #include "platform/core/format.h"
+#include "platform/core/grid_paint_held.h"
 #include "platform/core/held_switch.h"
 #include "platform/core/no_value.h"
 #include "platform/core/numfix.h"
@@ -151,7 +152,7 @@ void CStage2_SyousaiNnfDlg::ShowFs() {
 void CStage2_SyousaiNnfDlg::FillAll() {
   CHokyoPattern* p = Pattern();
   const int n = p ? p->GetSize() : 0;
-  m_grid.SetReDraw(FALSE);
+  const GridPaintHeld paintHeld(m_grid);
   m_grid.SetMaxRows(n);
   sheet::SetText(m_grid, 0, 0, CString("No."));
   for (int i = 0; i < n; ++i) {

@@ -19,6 +19,7 @@
 #include "platform/core/dialog_helpers.h"
 #include "platform/core/enter_rules.h"
 #include "platform/core/format.h"
+#include "platform/core/grid_paint_held.h"
 #include "platform/core/no_value.h"
 #include "platform/core/sheet_helpers.h"
 #include "platform/core/ui.h"
@@ -274,7 +275,7 @@ BOOL CStage2_KikakuHenkouDlg::OnInitDialog() {
   results::FillRowCombos(*this, IDC_FROM, IDC_TO, m_pPattern->GetSize(), m_nRow);
   const CHokyozai* active = m_pPattern->GetHokyozaiPtr(m_nRow);
   const KikakuPac* current = active ? active->GetKikakuPacPtr() : nullptr;
-  m_grid.SetReDraw(FALSE);
+  const GridPaintHeld paintHeld(m_grid);
   m_grid.SetMaxRows(m_pKikaku->GetYobikeiNum());
   long r = 1;
   m_nSelRow = 1;
@@ -383,7 +384,7 @@ BOOL CStage2_PartsHenkouDlg::OnInitDialog() {
   }
   AdoptControl(IDC_GRID, &m_grid);
   results::FillRowCombos(*this, IDC_FROM, IDC_TO, m_pPattern->GetSize(), m_nRow);
-  m_grid.SetReDraw(FALSE);
+  const GridPaintHeld paintHeld(m_grid);
   m_grid.SetMaxRows(5);
   sheet::SetBackColorBlock(m_grid, 2, 1, 3, 5, RGB(235, 255, 220));
   sheet::SetText(m_grid, 1, 1, CString("特殊部品を使用しない"));

@@ -23,6 +23,7 @@
 #include "facing/check/han_jouken.h"
 #include "facing/check/han_manager.h"
 #include "platform/core/controls.h"
+#include "platform/core/grid_paint_held.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/no_value.h"
 #include "platform/core/ui.h"
@@ -459,7 +460,7 @@ void CStage1_EnkoKekkaDlg::WriteMarks(const std::vector<long>& rows, const RegMa
   m_marked = std::move(marked);
   // The cells that changed, painted once.
   const BOOL redraw = m_grid.GetReDraw();
-  m_grid.SetReDraw(FALSE);
+  const GridPaintHeld paintHeld(m_grid);
   for (size_t k = 0; k < rows.size(); ++k) {
     if (rows[k] > m_grid.GetMaxRows()) continue;
     for (int c = 0; c < 6; ++c) {
