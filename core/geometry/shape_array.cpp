@@ -173,6 +173,8 @@ void CShapeArray::CopyPoints(CShapeArray* source) {
       copies.push_back(std::move(plain));
     }
   }
+  // Room for them first: none is let go of before the array holds it.
+  vec().reserve(copies.size());
   DeleteAll();
   for (auto& c : copies) Add(c.release());
 }

@@ -38,6 +38,8 @@ void LoadPacks(CArchive& ar, CTypedPtrArray<CPtrArray, T*>& list, int count) {
     pack->Serialize(ar);
     read.push_back(std::move(pack));
   }
+  // Room for them first: none is let go of before the list holds it.
+  list.vec().reserve(read.size());
   for (T* p : list) delete p;
   list.RemoveAll();
   for (auto& p : read) list.Add(p.release());

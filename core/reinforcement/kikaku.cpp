@@ -68,7 +68,8 @@ int CKikaku::GetYobikeiNum() const {
 void CKikaku::TakeFrom(CKikaku& read) {
   DeleteSyuData();
   m_strSetumei = read.m_strSetumei;
-  for (CKikakuSyu* s : read) Add(s);
-  read.RemoveAll();
+  // The kinds read change hands whole: added one by one, memory that ran
+  // out midway would leave both holding some of them.
+  vec().swap(read.vec());
   m_nSyuCount = GetSize();
 }

@@ -108,8 +108,11 @@ void CKikaku::ReadKikaku7() {
     for (int i = 0; i < count; ++i) {
       auto s = std::make_unique<CKikakuSyu>();
       s->Serialize(ar);
-      read.Add(s.release());
+      read.Add(s.get());
+      s.release();
     }
+    // Room for them all first, so that no kind is held by both.
+    vec().reserve(vec().size() + read.vec().size());
     for (CKikakuSyu* s : read) Add(s);
     read.RemoveAll();
     m_nSyuCount = GetSize();

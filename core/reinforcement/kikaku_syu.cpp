@@ -85,11 +85,12 @@ void CKikakuSyu::Transfer(CArchive& ar, bool skipOldValues, std::size_t minMater
   for (int i = 0; i < count; ++i) {
     auto z = std::make_unique<CKikakuZai>();
     material(*z);
-    read.Add(z.release());
+    read.Add(z.get());
+    z.release();
   }
   DeleteZaiData();
   m_nZaiCount = read.m_nZaiCount;
   m_strName = read.m_strName;
-  for (CKikakuZai* z : read) Add(z);
-  read.RemoveAll();
+  // The materials read change hands whole (see CKikaku::TakeFrom).
+  vec().swap(read.vec());
 }

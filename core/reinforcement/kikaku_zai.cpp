@@ -80,8 +80,8 @@ void CKikakuZai::TakeRead(CKikakuZai& read) {
   m_nKeiCount = read.m_nKeiCount;
   *this = read;
   for (int i = 0; i < kKohoCount; ++i) m_nKoho[i] = read.m_nKoho[i];
-  for (CKikakuKei* k : read) Add(k);
-  read.RemoveAll();
+  // The sizes read change hands whole (see CKikaku::TakeFrom).
+  vec().swap(read.vec());
 }
 
 void CKikakuZai::SerializeKei(CArchive& ar, CKikakuZai& target, std::size_t minSizeBytes,

@@ -265,6 +265,8 @@ bool CGeologyArray::LoadBytes(const std::string& bytes) {
     AfxMessageBox(kCannotRead, MB_OK);
     return false;
   }
+  // Room for them first: none is let go of before the array holds it.
+  vec().reserve(list.size());
   Init();
   for (auto& g : list) Add(g.release());
   return true;

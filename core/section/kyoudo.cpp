@@ -57,6 +57,8 @@ void CKyoudoArray::Serialize(CArchive& ar) {
     k->Serialize(ar);
     read.push_back(std::move(k));
   }
+  // Room for them first: none is let go of before the array holds it.
+  vec().reserve(read.size());
   DeleteAll();
   for (auto& k : read) Add(k.release());
 }

@@ -118,6 +118,8 @@ void CLineRepeatArray::Copy(const CLineRepeatArray* src) {
   std::vector<std::unique_ptr<CLineRepeatSet>> copies;
   for (int i = 0; i < src->GetSize(); ++i)
     copies.push_back(std::make_unique<CLineRepeatSet>(src->GetSet(i) ? *src->GetSet(i) : CLineRepeatSet()));
+  // Room for them first: none is let go of before the array holds it.
+  vec().reserve(copies.size());
   Init();
   for (auto& c : copies) Add(c.release());
 }
@@ -142,6 +144,8 @@ void CLineRepeatArray::Serialize(CArchive& ar, int version) {
     s->Serialize(ar, version);
     read.push_back(std::move(s));
   }
+  // Room for them first: none is let go of before the array holds it.
+  vec().reserve(vec().size() + read.size());
   for (auto& s : read) Add(s.release());
 }
 

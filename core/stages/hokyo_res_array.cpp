@@ -55,6 +55,8 @@ void CHokyoResArray::CopyObject(CHokyoResArray* src) {
   std::vector<std::unique_ptr<CHokyoPattern>> copies;
   copies.reserve(static_cast<size_t>(src->GetSize()));
   for (CHokyoPattern* p : *src) copies.emplace_back(p != nullptr ? p->CopyObject(true) : nullptr);
+  // Room for them first: none is let go of before the array holds it.
+  vec().reserve(copies.size());
   DeleteItemAll();
   for (auto& p : copies) Add(p.release());
 }

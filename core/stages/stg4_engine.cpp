@@ -148,6 +148,8 @@ void CStg4Engine::LoadSteps(CArchive& ar, StepList& out) {
 }
 
 void CStg4Engine::TakeSteps(StepList (&lists)[MODE_COUNT]) {
+  // Room for them first: none is let go of before the array holds it.
+  for (int m = 0; m < MODE_COUNT; ++m) m_aryDan[m].vec().reserve(lists[m].size());
   EmptyDanInfo(-1);
   for (int m = 0; m < MODE_COUNT; ++m)
     for (auto& step : lists[m]) m_aryDan[m].Add(step.release());

@@ -82,6 +82,8 @@ void CHanResultArray::CopyHokyo(const CHanResultArray* other) {
   std::vector<std::unique_ptr<CHanHokyo>> rows;
   rows.reserve(other->m_aHokyo.vec().size());
   for (const CHanHokyo* h : other->m_aHokyo) rows.push_back(std::make_unique<CHanHokyo>(*h));
+  // Room for them first: none is let go of before the array holds it.
+  m_aHokyo.vec().reserve(rows.size());
   RemoveAllHokyo();
   for (auto& h : rows) m_aHokyo.Add(h.release());
 }
@@ -276,15 +278,15 @@ int CHanResultArray::Serialize(CArchive& ar, int version) {
     std::unique_ptr<CHanResult> r(CHanResult::CreateHanResult(m_pJouken->GetHanType()));
     r->SetData(m_pJouken, m_pDBWaku, m_pDBNiji, m_pDBFuki, m_pDBCjm, m_pDBBask);
     r->m_nAreaNo = i;
-    CHanResult* raw = r.get();
-    read.Add(r.release());
-    raw->Serialize(ar, version);
+    read.Add(r.get());
+    r.release()->Serialize(ar, version);
   }
 
   CopyValues(read);
   RemoveAll(true);
-  for (CHanResult* r : read) Add(r);
-  read.ResultSlots::RemoveAll();
+  // The results read change hands whole: adding them one by one could run
+  // out of memory with both arrays holding some of them.
+  vec().swap(read.vec());
   if (version >= 370) CalcOne(m_nStage, 0, 0);
   return 1;
 }
