@@ -56,7 +56,6 @@ void CStage1_TuukatenItiranDlg::SetData(CCase* pCase, CRepEngine* engine, CArcSe
   m_pSet = set;
   m_pOwner = owner;
   m_nStage = stage;
-  m_pPattern = (pCase && stage != 1) ? pCase->GetHkPattern(3) : nullptr;
   if (List()) m_Backup.CopyPoints(List());
 }
 
@@ -164,10 +163,14 @@ LRESULT CStage1_TuukatenItiranDlg::OnClosePitch(WPARAM result, LPARAM) {
 void CStage1_TuukatenItiranDlg::OnHokyozaiDainyu() {
   CStage1_HokyozaiDainyuDlg dlg;
   if (m_pEngine) dlg.m_Set = m_pEngine->GetEnkoMulti();
-  if (dlg.DoModal() != IDOK || !m_pPattern) return;
+  if (dlg.DoModal() != IDOK) return;
+  // The arrangement decided now: the window stays open while another is
+  // decided (and the one before deleted).
+  CHokyoPattern* pattern = m_pCase && m_nStage != 1 ? m_pCase->GetHkPattern(3) : nullptr;
+  if (!pattern) return;
   CShape points;
   // A pattern without member rows gives no points: nothing changes.
-  if (!search::MakeMemberPoints(m_pCase, m_pPattern, dlg.m_Set, &points)) return;
+  if (!search::MakeMemberPoints(m_pCase, pattern, dlg.m_Set, &points)) return;
   CSpreadSheet60& g = Grid();
   search::ClearAllCells(g);
   if (points.GetSize() > g.GetMaxRows()) g.SetMaxRows(points.GetSize());

@@ -15,7 +15,6 @@
 
 class CArcSetRadius;
 class CCase;
-class CHokyoPattern;
 class CRepEngine;
 class CSpreadSheet60;
 class CStage1_PitchDainyuDlg;
@@ -56,7 +55,6 @@ class CStage1_TuukatenItiranDlg : public search::CSearchSubDlg {
   CCase* m_pCase = nullptr;
   CRepEngine* m_pEngine = nullptr;
   CArcSetRadius* m_pSet = nullptr;
-  CHokyoPattern* m_pPattern = nullptr;
   int m_nStage = 1;
   CShape m_Backup;
   CDPoint m_Mark;

@@ -222,6 +222,38 @@ TEST(TuukatenItiranDlg, MemberFillInStageThree) {
   EXPECT_EQ(e.Engine(3)->GetEnkoMulti().m_heightH, NO_VALUE);
 }
 
+// The member fill takes the arrangement decided when it is pressed: one
+// decided after the window opened, then one decided again (the first
+// deleted). Members on the face y = 20 - x, the points 1 m below their heads.
+TEST(TuukatenItiranDlg, MemberFillTakesTheArrangementDecidedWhenPressed) {
+  ListEnv e(3);
+  ASSERT_NE(e.list, nullptr);
+  auto decide = [&](double headX) {
+    auto* pattern = new CHokyoPattern;
+    auto* row = new CHokyozai;
+    row->SetTopBottom(CDPoint(headX, 20 - headX), CDPoint(headX + 6, 18 - headX));
+    pattern->Add(row);
+    e.Case()->SetHkPattern(pattern, true);
+  };
+  auto fill = [&] {
+    e.env.desk->ScriptDialog(CStage1_HokyozaiDainyuDlg::IDD, [](DialogDriver& d) {
+      d.Click(CStage1_HokyozaiDainyuDlg::IDC_BY_HEIGHT);
+      d.Type(CStage1_HokyozaiDainyuDlg::IDC_H, "1");
+      d.OK();
+    });
+    DialogDriver(*e.list).Click(T::IDC_MEMBERS);
+  };
+  for (const double headX : {15.0, 12.0}) {
+    SCOPED_TRACE(headX);
+    decide(headX);
+    fill();
+    ASSERT_EQ(e.Points()->GetSize(), 1);
+    EXPECT_NEAR(e.Points()->GetAt(0)->y, 20 - headX - 1, 1e-9);
+    EXPECT_NEAR(e.Points()->GetAt(0)->x, headX + 1, 1e-9);
+  }
+  DialogDriver(*e.list).Cancel();
+}
+
 struct LineEnv : RangeEnv {
   D* dlg = nullptr;
   L* lines = nullptr;
