@@ -63,6 +63,7 @@ std::unique_ptr<CCaseArray> ReadProjectCases(const CString& path, CEstyFile* est
     cases->Serialize(ar, esty);
     cases->SetEstyFile(esty);
     cases->SetHanFile(han);
+    cases->TellRead();
     return cases;
   } catch (const std::exception&) {
     AfxMessageBox(project::kCannotRead, MB_OK);

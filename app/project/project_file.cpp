@@ -268,6 +268,7 @@ bool CTaluskApp::ReadProjectArchive(CArchive& ar, const CString& path) {
     BindDocumentsToCases();
     m_caseArray.SetEstyFile(&m_esty);
     m_caseArray.SetHanFile(&m_han);
+    m_caseArray.TellRead();
     // The SERAC method is chosen only through the design-support link: its
     // cases become the standard method outside the link, each with the
     // message; in the link a project keeps them, as the link saved them.

@@ -238,15 +238,23 @@ void CCaseArray::Load(CArchive& ar, CEstyFile* esty) {
   for (auto& c : cases) RenewReadRequiredForces(*c);
   // Made while a failure still leaves the project as it was.
   const CString told = read_unset::Message(unset);
+  std::vector<Notice> notices;
+  if (outdatedFacing)
+    notices.push_back(
+        {"変更または削除されているのり面工の規格が選択されたファイルを読み込みました。\nよって、計算結果はクリアされますので注意してください。",
+         MB_OK});
+  if (!told.IsEmpty()) notices.push_back({told, MB_OK | MB_ICONWARNING});
   options.Done();
   for (auto& c : m_cases) c->TellHolders();
   m_cases = std::move(cases);
   m_activeCase = active;
   m_compare = compare;
   m_bChangedOnRead = cleared || displayChanges.Changed();
-  if (outdatedFacing)
-    AfxMessageBox(
-        "変更または削除されているのり面工の規格が選択されたファイルを読み込みました。\nよって、計算結果はクリアされますので注意してください。",
-        MB_OK);
-  if (!told.IsEmpty()) AfxMessageBox(told, MB_OK | MB_ICONWARNING);
+  m_readNotices.swap(notices);
+}
+
+void CCaseArray::TellRead() {
+  std::vector<Notice> notices;
+  notices.swap(m_readNotices);
+  for (const Notice& n : notices) AfxMessageBox(n.text, n.type);
 }

@@ -10,6 +10,7 @@
 #include "core/case/case_compare.h"
 #include "platform/core/cstring.h"
 #include "platform/core/object.h"
+#include "platform/core/types.h"
 
 class CArchive;
 class CCase;
@@ -72,9 +73,14 @@ class CCaseArray : public CObject {
   // from the defaults of a new project), only when the whole block was read.
   // A short or corrupt block, a case start outside the file or an active slot
   // outside 0-9 raises CArchiveException and leaves every case, and the
-  // class-wide options of the cases, as they were. The notice of outdated
-  // facing kinds is shown once, after a successful read.
+  // class-wide options of the cases, as they were. What a successful read
+  // has to tell (the notice of outdated facing kinds, the results cleared
+  // with a condition read as no value) waits for TellRead.
   void Serialize(CArchive& ar, CEstyFile* esty);
+  // Shows, once, what the last read has to tell: called once the project
+  // read is shown (a message lets the windows paint while it is up, and
+  // until then they hold the cases the read replaced).
+  void TellRead();
   // Whether the project the last read made differs from its file: it
   // cleared results worked with a condition it read as no value or found
   // stored blank, or put a display value back within what its dialog gives
@@ -89,4 +95,9 @@ class CCaseArray : public CObject {
   CCaseCompare m_compare;
   int m_activeCase = 0;
   bool m_bChangedOnRead = false;
+  struct Notice {
+    CString text;
+    UINT type;
+  };
+  std::vector<Notice> m_readNotices;
 };

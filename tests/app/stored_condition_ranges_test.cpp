@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "app/case_dialogs/case_file_read.h"
+#include "app/document/talusk_doc.h"
 #include "core/case/case.h"
 #include "core/case/case_array.h"
 #include "core/geometry/unit_filter.h"
@@ -223,7 +224,18 @@ TEST_F(StoredConditionRanges, FilesWithValuesPastTheirRangeOpenWithNoValueInThei
     const std::string path = dir_.File("past.tl13");
     ASSERT_TRUE(app_->WriteProjectFile(path.c_str()));
     ui_->ClearShown();
+    // The windows may paint while the message is up: each document shows
+    // a case of the project read by then (they showed the cases it
+    // replaced, deleted).
+    int away = 0;
+    ui_->SetAnswerer([&](const MessageBoxCall&) {
+      for (int i = 0; i < app_->GetDocumentCount(); ++i)
+        if (Cases().FindMatchPtr(app_->GetDocument(i)->GetCase()) < 0) ++away;
+      return IDOK;
+    });
     ASSERT_TRUE(app_->ReadProjectFile(path.c_str())) << Texts();
+    ui_->SetAnswerer(nullptr);
+    EXPECT_EQ(away, 0);
     EXPECT_EQ(Texts(), told);
     // Results the read cleared leave the project unlike its file.
     EXPECT_EQ(g_bProjectModified, unset ? 1 : 0);

@@ -262,7 +262,12 @@ TEST(CaseArrayBlockTest, OutdatedFacingIsToldOnceAfterTheRead) {
     EXPECT_THROW(cases.Serialize(ar, nullptr), CArchiveException);
     EXPECT_TRUE(ui->Shown().empty());
   }
+  // A whole read tells it when asked (once what shows the project shows
+  // the cases read), and once.
   ReadBlock(cases, bytes);
+  EXPECT_TRUE(ui->Shown().empty());
+  cases.TellRead();
+  cases.TellRead();
   ASSERT_EQ(ui->Shown().size(), 1u);
   EXPECT_EQ(ui->Shown()[0].text, CString(kOutdatedFacing));
   EXPECT_EQ(ui->Shown()[0].type & MB_TYPEMASK, static_cast<UINT>(MB_OK));
