@@ -20,18 +20,8 @@ namespace {
 
 using facingtest::NV;
 
-// Cast-in-place frames over 3 spans of 2.0 m both ways (the factory tables,
-// D 48 mm, one member row).
-struct Frames {
-  CHanDBWaku db;
-  CHanJouken j;
-  Frames() {
-    j.m_nKindHan = 0;
-    j.m_bToTd = 1;
-    j.m_Waku.m_nKeisan = 1;
-    j.m_Waku.m_Ouryoku = db.m_Ouryoku[0][1];
-    j.m_Waku.m_dHakonukiD = 48.0;
-  }
+// Cast-in-place frames over 3 spans of 2.0 m both ways, one member row.
+struct Frames : facingtest::AllowableCastFrame {
   CHanResultWaku* Result() {
     auto* r = new CHanResultWaku;
     r->SetData(&j, &db, nullptr, nullptr, nullptr, nullptr);

@@ -14,6 +14,7 @@
 #include "facing/check/han_res_frame.h"
 #include "facing/check/han_result_array.h"
 #include "facing/check/han_result_rtf.h"
+#include "facing/products/han_db_waku.h"
 #include "platform/core/archive.h"
 #include "platform/core/cp932.h"
 #include "platform/core/file.h"
@@ -22,6 +23,22 @@ namespace facingtest {
 
 inline constexpr int kCurrent = 1209;
 inline constexpr double NV = -9e32;
+
+// The conditions of the cast frame of the allowable-stress example: the
+// database's source 0 row 1 (σca 7.0, τca 0.4, τoa 1.4, σsa 176.0), the
+// factory section table, D 48 mm, the factory load rules (method 1, load
+// per span, shear at x = 0, coefficient set 2).
+struct AllowableCastFrame {
+  CHanDBWaku db;
+  CHanJouken j;
+  AllowableCastFrame() {
+    j.m_nKindHan = 0;
+    j.m_bToTd = 1;
+    j.m_Waku.m_nKeisan = 1;
+    j.m_Waku.m_Ouryoku = db.m_Ouryoku[0][1];
+    j.m_Waku.m_dHakonukiD = 48.0;
+  }
+};
 
 // Archive bytes built by hand.
 class Bytes {

@@ -21,21 +21,12 @@ namespace {
 
 using facingtest::Grid;
 
-// The cast frame of the allowable-stress example: the database's source 0
-// row 1 (σca 7.0, τca 0.4, τoa 1.4, σsa 176.0), the factory section table,
-// D 48 mm, 3 spans of 2.0 m both ways without overhangs, the factory load
-// rules (method 1, load per span, shear at x = 0, coefficient set 2), no
-// ground or bearing check, one member row, no range length.
-struct CastFrame {
-  CHanDBWaku db;
-  CHanJouken j;
+// The cast frame of the allowable-stress example (AllowableCastFrame): 3
+// spans of 2.0 m both ways without overhangs, no ground or bearing check,
+// one member row, no range length.
+struct CastFrame : AllowableCastFrame {
   CHanResultWaku r;
   CastFrame() {
-    j.m_nKindHan = 0;
-    j.m_bToTd = 1;
-    j.m_Waku.m_nKeisan = 1;
-    j.m_Waku.m_Ouryoku = db.m_Ouryoku[0][1];
-    j.m_Waku.m_dHakonukiD = 48.0;
     r.SetData(&j, &db, nullptr, nullptr, nullptr, nullptr);
     r.m_nHokyoNum = 1;
     Grid(r.m_ResWaku, 3, 2.0, 0.0, 0.0);
