@@ -42,8 +42,14 @@ void CViewLabels::DrawLabelLine(CDC* dc, CPoint from, CPoint to) {
 
 void CViewLabels::AddLine(const std::vector<CPoint>& points, int margin) {
   if (points.size() < 2) return;
-  m_lines.push_back(points);
+  // A line with its margin or neither (memory run out between the two).
   m_margins.push_back(margin);
+  try {
+    m_lines.push_back(points);
+  } catch (...) {
+    m_margins.pop_back();
+    throw;
+  }
   m_maxMargin = std::max(m_maxMargin, margin);
   if (m_cell > 0) Index(m_lines.size() - 1);
   m_letterCrossed.clear();
@@ -517,7 +523,13 @@ std::vector<const std::vector<CPoint>*> CViewLabels::Radii() const {
 
 void CViewLabels::MarkSection(bool begin) {
   if (begin) {
-    if (m_sectionDepth++ == 0) m_sectionFrom = m_lines.size();
+    // Room for the run as the mark begins: its end (a destructor, as the
+    // drawing ends however it ends) allocates nothing.
+    if (m_sectionDepth == 0) {
+      if (m_sectionRuns.size() == m_sectionRuns.capacity()) m_sectionRuns.reserve(2 * m_sectionRuns.size() + 2);
+      m_sectionFrom = m_lines.size();
+    }
+    ++m_sectionDepth;
   } else if (m_sectionDepth > 0 && --m_sectionDepth == 0) {
     m_sectionRuns.emplace_back(m_sectionFrom, m_lines.size());
   }
