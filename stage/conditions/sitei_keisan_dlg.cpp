@@ -8,6 +8,7 @@
 #include "core/section/suberi.h"
 #include "core/stages/stg1_engine.h"
 #include "core/stability/slice_list.h"
+#include "platform/core/held_switch.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/no_value.h"
 #include "platform/core/ui.h"
@@ -124,13 +125,28 @@ void CStage1_SiteiKeisanDlg::Change(const char* what, const std::function<void()
   }
   CStg1Engine* e = m_pCase->GetStg1EnginePtr();
   const CSiteiKeisanValues kept(*e);
-  m_bChanging = true;
-  change();
-  // The arrangement, its check and the steps were worked with the slip's
-  // Fs and Pr and the strength they came from.
-  const bool changed = kept.DiffersFrom(*e);
-  const bool taken = !changed || ConfirmClearAfterChange({m_pCase}, what, 2);
-  m_bChanging = false;
+  bool changed = false, taken = false;
+  {
+    // A change that fails part way (memory run out) leaves the case with
+    // the values it had, shown as they are where the window can show them,
+    // and the next change asks again.
+    const HeldSwitch<bool> changing(m_bChanging, true);
+    try {
+      change();
+      // The arrangement, its check and the steps were worked with the
+      // slip's Fs and Pr and the strength they came from.
+      changed = kept.DiffersFrom(*e);
+      taken = !changed || ConfirmClearAfterChange({m_pCase}, what, 2);
+    } catch (...) {
+      kept.PutBack(*e);
+      try {
+        Work();
+        ShowCase();
+      } catch (...) {
+      }
+      throw;
+    }
+  }
   if (!changed) return;
   if (taken) {
     stage::SendModified();
