@@ -25,6 +25,27 @@ using KD = CStage2_KekkaDlg;
 constexpr long kListHead1 = -1000, kListHead2 = -999, kListHead3 = -998;
 
 CString KekkaQuakeSuffix(int model) { return model == 1 ? "\"地震時\"照査" : "\"常時\"照査"; }
+
+// The list shown after a handler switched a setting of it. Where the list
+// or the grid is cut short (memory run out), a row would show one candidate
+// and its tick register another: the setting goes back and the list is
+// shown as it was, or, where that fails too, the list and the grid are
+// emptied together.
+template <class Show, class PutBack>
+void ShowSwitched(CHokyoResArray& list, CSpreadSheet60& grid, const Show& show, const PutBack& putBack) {
+  try {
+    show();
+  } catch (...) {
+    putBack();
+    try {
+      show();
+    } catch (...) {
+      list.RemoveAll();
+      grid.SetMaxRows(0);
+    }
+    throw;
+  }
+}
 }  // namespace
 
 CStage2_KekkaDlg::CStage2_KekkaDlg(CWnd* parent) : CDialog(IDD, parent) {
@@ -416,9 +437,13 @@ void CStage2_KekkaDlg::OnHeadingClick(long col) {
   if (col >= COL_COST && col <= COL_DAYS_TOTAL && !IsDlgButtonChecked(IDC_GAISAN)) return;
   if (col >= COL_DAYS && col <= COL_DAYS_TOTAL && !IsDlgButtonChecked(IDC_DAYS)) return;
   int* sort = m_pEngine->SortKey;
+  const int kept[2] = {sort[0], sort[1]};
   sort[1] = col == sort[0] ? 1 - sort[1] : 0;
   sort[0] = static_cast<int>(col);
-  RefreshList();
+  ShowSwitched(m_list, m_grid, [this] { RefreshList(); }, [&] {
+    sort[0] = kept[0];
+    sort[1] = kept[1];
+  });
   long row = 0;
   for (int i = 0; i < m_list.GetSize(); ++i)
     if (m_list.GetHokyoPtn(i)->GetPtternNumber() == m_nSelNumber) row = i + 1;
@@ -446,9 +471,15 @@ void CStage2_KekkaDlg::OnMarkClick(long row) {
 }
 
 void CStage2_KekkaDlg::OnFilter(int* flag, int id) {
+  const int kept = *flag;
   *flag = *flag ? 0 : 1;
-  CheckDlgButton(id, *flag);
-  RefreshList();
+  ShowSwitched(
+      m_list, m_grid,
+      [&] {
+        CheckDlgButton(id, *flag);
+        RefreshList();
+      },
+      [&] { *flag = kept; });
   if (m_nSelNumber != -1) {
     const long r = m_grid.GetActiveRow();
     if (r >= 1 && r <= m_list.GetSize()) SelectRow(r);
@@ -461,20 +492,24 @@ void CStage2_KekkaDlg::OnFilter(int* flag, int id) {
 }
 
 void CStage2_KekkaDlg::OnModeSwitch() {
-  const int model = 1 - m_nDispModel;
+  const int before = m_nDispModel;
   const bool temporary = m_pCase->GetKentouNQK(2) == 2;
-  SetDlgItemText(IDC_MODE_LABEL, model == 1 ? "地震時表示" : temporary ? "仮設表示" : "常時表示");
-  SetDlgItemText(IDC_NOTE_NORMAL_PR, "常時Prの全長 … 常時Prで定まった補強材全長での" + KekkaQuakeSuffix(model));
-  SetDlgItemText(IDC_NOTE_QUAKE_PR, "地震時Prの全長 … 地震時Prで定まった補強材全長での" + KekkaQuakeSuffix(model));
-  {
-    CWaitCursor wait;
-    m_nDispModel = model;
-    m_pEngine->SortKey[2] = model;
-    m_pEngine->GetResultOutFs(m_pCase, &m_list);
-    FillFsTable();
-    FillList();
-  }
-  m_pCase->SetDrawKaju(model);
+  m_nDispModel = 1 - before;
+  ShowSwitched(
+      m_list, m_grid,
+      [&] {
+        const int model = m_nDispModel;
+        SetDlgItemText(IDC_MODE_LABEL, model == 1 ? "地震時表示" : temporary ? "仮設表示" : "常時表示");
+        SetDlgItemText(IDC_NOTE_NORMAL_PR, "常時Prの全長 … 常時Prで定まった補強材全長での" + KekkaQuakeSuffix(model));
+        SetDlgItemText(IDC_NOTE_QUAKE_PR, "地震時Prの全長 … 地震時Prで定まった補強材全長での" + KekkaQuakeSuffix(model));
+        CWaitCursor wait;
+        m_pEngine->SortKey[2] = model;
+        m_pEngine->GetResultOutFs(m_pCase, &m_list);
+        FillFsTable();
+        FillList();
+      },
+      [&] { m_nDispModel = before; });
+  m_pCase->SetDrawKaju(m_nDispModel);
   stage::SendRedraw();
 }
 
