@@ -1,5 +1,7 @@
 #include "stage/members/kikaku_dlg.h"
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/geometry/library_globals.h"
@@ -83,8 +85,11 @@ void CStage2_KikakuDlg::GetKikakuPointer(CKikaku* kikaku, const CString& kind, c
 }
 
 void CStage2_KikakuDlg::RenewBackup() {
-  m_backup = std::make_unique<CKikaku>();
-  if (m_pKikaku) m_backup->Copy(m_pKikaku);
+  // Made whole before it replaces the one held: a copy cut short (memory
+  // run out) would be put over the catalogue by Cancel.
+  auto backup = std::make_unique<CKikaku>();
+  if (m_pKikaku) backup->Copy(m_pKikaku);
+  m_backup = std::move(backup);
 }
 
 CSpreadSheet60& CStage2_KikakuDlg::Grid(int id) const { return *Item<CSpreadSheet60>(id); }

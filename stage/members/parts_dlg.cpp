@@ -1,5 +1,7 @@
 #include "stage/members/parts_dlg.h"
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/geometry/library_globals.h"
@@ -86,8 +88,11 @@ void CStage2_PartsDlg::GetPartsPointer(CPartsPeculiar* parts, const CString& nam
 }
 
 void CStage2_PartsDlg::RenewBackup() {
-  m_backup = std::make_unique<CPartsPeculiar>();
-  if (m_pParts) m_backup->Copy(m_pParts);
+  // Made whole before it replaces the one held: a copy cut short (memory
+  // run out) would be put over the catalogue by Cancel.
+  auto backup = std::make_unique<CPartsPeculiar>();
+  if (m_pParts) backup->Copy(m_pParts);
+  m_backup = std::move(backup);
 }
 
 CSpreadSheet60& CStage2_PartsDlg::Grid(int id) const { return *Item<CSpreadSheet60>(id); }
