@@ -3,6 +3,7 @@
 #include "core/geometry/unit_filter.h"
 #include "platform/core/ui.h"
 #include "platform/core/format.h"
+#include "platform/core/held_switch.h"
 #include "stage/conditions/condition_support.h"
 #include "platform/core/sheet_helpers.h"
 
@@ -318,12 +319,13 @@ void CSankoutiKhDlg::OnCellClick(int source, long col, long row) {
   if (m_bInClick || col < 1 || col > 3 || row < 1 || row > 2) return;
   CSpreadSheet60& g = source == 1 ? m_grid1 : m_grid0;
   if (sheet::GetBackColor(g, col, row) == kChecked) return;
-  m_bInClick = true;
+  // Given back however the click ends: a click that fails part way
+  // (memory run out) leaves the grids taking the next one.
+  const HeldSwitch<bool> inClick(m_bInClick, true);
   sheet::SetBackColorBlock(g, 1, 1, 3, 2, RGB(255, 255, 255));
   sheet::SetBackColor(g, col, row, kChecked);
   m_dKh0 = Kh0(source, static_cast<int>(col), static_cast<int>(row));
   Compute();
-  m_bInClick = false;
 }
 
 void CSankoutiKhDlg::OnSourceChange() {
