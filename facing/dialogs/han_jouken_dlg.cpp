@@ -239,10 +239,31 @@ void CHanJoukenDlg::SetEnableControl() {
   for (PageSlot& s : m_pages) s.enable(m_bCalc ? TRUE : FALSE);
 }
 
+int CHanJoukenDlg::TabOf(UINT page) const {
+  const TabSet set = TabSetOf(m_Jouken);
+  for (size_t i = 0; i < set.tabs.size(); ++i)
+    if (set.tabs[i].page == page) return static_cast<int>(i);
+  return -1;
+}
+
+void CHanJoukenDlg::LoadChosenPage() {
+  const UINT before = m_nCurrent;
+  m_nCurrent = GetPageIndex();
+  try {
+    UpdateCtrlData(FALSE);
+  } catch (...) {
+    // A page whose filling failed (memory run out) is not made current: OK
+    // would save its boxes, never filled, over the conditions. The page
+    // still shown stays current, its tab chosen again.
+    m_nCurrent = before;
+    if (const int tab = TabOf(before); tab >= 0) Item<CTabCtrl>(IDC_TAB)->SetCurSel(tab);
+    throw;
+  }
+}
+
 void CHanJoukenDlg::OnSelchangeTab() {
   UpdateCtrlData(TRUE);
-  m_nCurrent = GetPageIndex();
-  UpdateCtrlData(FALSE);
+  LoadChosenPage();
   ShowPage();
   SetEnableControl();
 }
@@ -257,8 +278,7 @@ void CHanJoukenDlg::OnOK() {
   if (m_Jouken.m_bCalc && !m_Jouken.IsSelect(m_pDBNiji)) {
     AfxMessageBox(kNoSelection, MB_OK);
     Item<CTabCtrl>(IDC_TAB)->SetCurSel(IsBoundKind(m_Jouken.m_nKindHan) ? 1 : 2);
-    m_nCurrent = GetPageIndex();
-    UpdateCtrlData(FALSE);
+    LoadChosenPage();
     ShowPage();
     SetEnableControl();
     return;

@@ -71,6 +71,10 @@ class CHanJoukenDlg : public CDialog {
   template <class P>
   void AddSlopePage(std::function<void(P&)> wire);
   PageSlot* Slot(UINT id);
+  // The tab showing a page (-1 when none does).
+  int TabOf(UINT page) const;
+  // The page of the chosen tab filled and made the current one.
+  void LoadChosenPage();
   void OnSelchangeTab();
   void OnCheckHan();
   void DestroyPages();

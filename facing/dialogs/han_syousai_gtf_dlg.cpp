@@ -285,8 +285,16 @@ void CHanSyousaiGtfDlg::OnSelchange() {
   const int sel = Item<CTabCtrl>(IDC_TAB)->GetCurSel();
   if (!m_pZyuatu || sel < 0 || sel > 2) return;
   UpdatePage(m_nCurrent, TRUE);
+  try {
+    UpdatePage(sel, FALSE);
+  } catch (...) {
+    // The page shown before stays current, its tab chosen again: OK would
+    // recompute the range from the boxes of a page whose filling failed
+    // (memory run out).
+    Item<CTabCtrl>(IDC_TAB)->SetCurSel(m_nCurrent);
+    throw;
+  }
   m_nCurrent = sel;
-  UpdatePage(sel, FALSE);
   for (int t = 0; t < 3; ++t)
     if (t != sel) PageAt(t)->ShowWindow(SW_HIDE);
   PageAt(sel)->ShowWindow(SW_SHOW);
