@@ -16,6 +16,7 @@
 #include "platform/core/grid.h"
 #include "platform/core/grid_paint_held.h"
 #include "platform/core/grid_refusal.h"
+#include "platform/core/held_switch.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/ui.h"
 
@@ -303,18 +304,27 @@ bool CInputPointsDlg::AcceptPoints(const inp::PointEdits& edits) {
 }
 
 void CInputPointsDlg::PastePoints() {
-  m_bPasting = true;
-  m_pastedCells.clear();
-  m_pGrid->ClipboardPaste();
-  m_bPasting = false;
-  const auto cells = std::move(m_pastedCells);
-  m_pastedCells.clear();
-  inp::PointEdits edits;
-  for (const auto& [col, row] : cells)
-    edits.push_back({static_cast<int>(row - 1), CDPoint(CellValue(*m_pGrid, 1, row), CellValue(*m_pGrid, 2, row))});
-  if (!cells.empty() && AcceptPoints(edits))
-    for (const auto& [col, row] : cells) WritePoint(col, row);
-  inp::RedrawView();
+  try {
+    {
+      const HeldSwitch<bool> pasting(m_bPasting, true);
+      m_pastedCells.clear();
+      m_pGrid->ClipboardPaste();
+    }
+    const auto cells = std::move(m_pastedCells);
+    m_pastedCells.clear();
+    inp::PointEdits edits;
+    for (const auto& [col, row] : cells)
+      edits.push_back({static_cast<int>(row - 1), CDPoint(CellValue(*m_pGrid, 1, row), CellValue(*m_pGrid, 2, row))});
+    if (!cells.empty() && AcceptPoints(edits))
+      for (const auto& [col, row] : cells) WritePoint(col, row);
+    inp::RedrawView();
+  } catch (...) {
+    // A paste cut short (memory run out) leaves cells in the grid that never
+    // reached the case: the grid shows the case again.
+    m_pastedCells.clear();
+    UpdateFromCase();
+    throw;
+  }
 }
 
 void CInputPointsDlg::WritePoint(long col, long row) {
