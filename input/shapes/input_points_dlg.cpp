@@ -1,6 +1,7 @@
 #include "input/shapes/input_points_dlg.h"
 
 #include <cstdlib>
+#include <memory>
 
 #include "core/case/case.h"
 #include "core/geometry/dpoint.h"
@@ -384,9 +385,19 @@ void CInputPointsDlg::InsertOneRow(long row) {
     ShowStrengthCell(row, type);
     return;
   }
-  shape->InsertAt(i, new CDPoint());
+  auto point = std::make_unique<CDPoint>();
+  shape->InsertAt(i, point.get());
+  point.release();
   if (auto* tikei = dynamic_cast<CSpTikei*>(shape)) {
-    if (i <= tikei->m_hataage.GetSize()) tikei->m_hataage.InsertAt(i, CString());
+    if (i <= tikei->m_hataage.GetSize()) {
+      try {
+        tikei->m_hataage.InsertAt(i, CString());
+      } catch (...) {
+        // The point goes again without its text: each point keeps its own.
+        shape->RemoveAt(i);
+        throw;
+      }
+    }
     Point(*m_pGrid, 3, row);
     m_pGrid->SetCellType(GRID_TYPE_EDIT);
     m_pGrid->SetTypeMaxEditLen(40);
@@ -408,7 +419,15 @@ void CInputPointsDlg::InsertRows() {
   const long f = rows & 0xFFFF, l = (rows >> 16) & 0xFFFF, c = g.GetActiveCol();
   if (f < 1) return;
   const GridPaintHeld paintHeld(g);
-  for (long r = f; r <= l; ++r) InsertOneRow(r);
+  try {
+    for (long r = f; r <= l; ++r) InsertOneRow(r);
+  } catch (...) {
+    // A row inserted into the grid and not into the shape (memory run out)
+    // would put every later edit one point off: the grid shows the shape again.
+    UpdateFromCase();
+    if (m_nShapeKind == SHAPE_SLIP) LockArcRows();
+    throw;
+  }
   if (l > f) AfterBlockEdit(f, c);
   g.SetReDraw(TRUE);
   g.Invalidate(TRUE);

@@ -1,5 +1,7 @@
 #include "input/shapes/input_sketch_dlg.h"
 
+#include <memory>
+
 #include "core/case/case.h"
 #include "core/geometry/dpoint.h"
 #include "core/geometry/shape_array.h"
@@ -252,9 +254,18 @@ void CInputCartoonDlg::InsertRows() {
   const long f = rows & 0xFFFF, l = (rows >> 16) & 0xFFFF, c = m_pGrid->GetActiveCol();
   if (f < 1) return;
   const GridPaintHeld paintHeld(*m_pGrid);
-  for (long r = f; r <= l && r - 1 <= s->GetSize(); ++r) {
-    m_pGrid->InsertRows(r, 1);
-    s->InsertAt(static_cast<int>(r - 1), new CDPoint());
+  try {
+    for (long r = f; r <= l && r - 1 <= s->GetSize(); ++r) {
+      m_pGrid->InsertRows(r, 1);
+      auto point = std::make_unique<CDPoint>();
+      s->InsertAt(static_cast<int>(r - 1), point.get());
+      point.release();
+    }
+  } catch (...) {
+    // A row inserted into the grid and not into the sketch (memory run out)
+    // would put every later edit one point off: the grid shows the sketch again.
+    UpdateFromCase();
+    throw;
   }
   if (l > f) {
     m_pCase->SetCurPointId1(static_cast<int>(f - 1));

@@ -8,8 +8,11 @@
 #include "core/case/case.h"
 #include "core/geometry/dpoint.h"
 #include "core/geometry/shape.h"
+#include "core/geometry/shape_array.h"
+#include "core/section/ground_line.h"
 #include "input/shapes/input_points_dlg.h"
 #include "input/shapes/point_grid.h"
+#include "platform/core/cstring.h"
 #include "platform/core/dialog_driver.h"
 #include "platform/core/grid_driver.h"
 #include "tests/alloc_failure/chosen_allocations.h"
@@ -22,12 +25,19 @@ using P = CInputPointsDlg;
 class InputPagesAllocFailure : public inputtest::InputDialog {
  protected:
   CShape* Shape(int kind) { return Case()->GetActiveShape(kind); }
-  // The active shape of the kind given these points, and its page showing them.
+  // The active shape of the kind made anew with these points (its lists
+  // as long as they are, with no room kept from an edit before), and its
+  // page showing them.
   void Give(CBaseDlg& page, int kind, const std::vector<CDPoint>& points) {
-    CShape* s = Shape(kind);
-    ASSERT_NE(s, nullptr);
-    s->DeleteAll();
-    for (const CDPoint& p : points) s->Add(p.x, p.y);
+    CShapeArray* a = Case()->GetSpArray(kind);
+    ASSERT_NE(a, nullptr);
+    const int at = a->GetActiveShapeId();
+    ASSERT_TRUE(at >= 0 && at < a->GetSize());
+    CShape* fresh = CShape::CreateNewElement(kind);
+    fresh->SetName(a->GetAt(at)->GetName());
+    delete a->GetAt(at);
+    a->SetAt(at, fresh);
+    for (const CDPoint& p : points) fresh->Add(p.x, p.y);
     page.UpdateFromCase();
   }
   // Each row of the grid shows the point of its index, and the row after
@@ -63,6 +73,42 @@ TEST_F(InputPagesAllocFailure, AFailedPasteLeavesTheGridOnTheLineAndTheNextTyped
   const long total = pasteFailingAt(0);
   ASSERT_GT(total, 0);
   for (long n = 1; n <= total; ++n) pasteFailingAt(n);
+}
+
+// A row inserted before the second point of the planned ground (each point
+// with its raised-edge text) and of a sketch, as the Insert key does.
+TEST_F(InputPagesAllocFailure, AFailedInsertLeavesEachRowOnItsPoint) {
+  struct Page {
+    int tab, kind;
+  };
+  for (const Page& on : {Page{1, SHAPE_PLANNED_GROUND}, Page{7, SHAPE_SKETCH}}) {
+    CBaseDlg& page = Tab(on.tab);
+    GridDriver g(page, P::IDC_GRID);
+    const std::vector<CDPoint> points = {{0, 10}, {10, 10}, {20, 20}, {30, 20}};
+    const char* const raised[] = {"A", "B", "C", "D"};
+    auto insertFailingAt = [&](long n) {
+      Give(page, on.kind, points);
+      auto* ground = dynamic_cast<CSpTikei*>(Shape(on.kind));
+      if (ground)
+        for (int i = 0; i < 4; ++i) ground->SetHataage(i, raised[i]);
+      page.UpdateFromCase();
+      EXPECT_TRUE(g.MoveTo(1, 2));
+      const long made = alloc_rows::RunFailingAt(n, [&] { g.Key(VK_INSERT); });
+      CShape* s = Shape(on.kind);
+      ExpectRowsShow(g, *s, n);
+      // Each point keeps its own text, the row inserted none.
+      for (int i = 0; ground && i < s->GetSize(); ++i) {
+        const int was = s->GetAt(i)->x == NO_VALUE ? -1 : static_cast<int>(s->GetAt(i)->x / 10);
+        const CString text = was < 0 ? CString() : CString(raised[was]);
+        EXPECT_EQ(ground->GetHataage(i), text) << "allocation " << n << ", point " << i;
+        EXPECT_EQ(inp::CellText(*g.Grid(), 3, i + 1), text) << "allocation " << n << ", row " << i + 1;
+      }
+      return made;
+    };
+    const long total = insertFailingAt(0);
+    ASSERT_EQ(Shape(on.kind)->GetSize(), 5) << on.tab;
+    for (long n = 1; n <= total; ++n) insertFailingAt(n);
+  }
 }
 
 }  // namespace
