@@ -2,8 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "facing/check/han_jouken.h"
@@ -162,8 +160,9 @@ bool CFrameCadExport::MakeXmlFile() {
 
 void CFrameCadExport::DeleteXmlFile() {
   if (m_strPath.IsEmpty()) return;
-  std::error_code ec;
-  std::filesystem::remove(std::filesystem::path(m_strPath.str()), ec);
+  // Removed by its name as it is, with nothing more to make: a removal after
+  // the memory has run out still removes it.
+  std::remove(m_strPath.c_str());
 }
 
 bool CFrameCadExport::RunBridge() {
@@ -176,7 +175,17 @@ bool CFrameCadExport::RunBridge() {
 void CFrameCadExport::Run(CHanResultArray* array, int index, CHanTikei* tikei) {
   CFrameCadExport exporter;
   if (!exporter.SetData(array, index, tikei)) return;
+  // The file goes however the export ends: memory that runs out as the file
+  // is written or as the bridge is waited for would leave it behind.
+  struct FileRemoved {
+    CFrameCadExport& exporter;
+    ~FileRemoved() {
+      try {
+        exporter.DeleteXmlFile();
+      } catch (...) {
+      }
+    }
+  } removed{exporter};
   if (!exporter.MakeXmlFile()) return;
   exporter.RunBridge();
-  exporter.DeleteXmlFile();
 }

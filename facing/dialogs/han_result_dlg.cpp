@@ -188,10 +188,20 @@ void CHanResultDlg::OnWord() {
 
 
 void CHanResultDlg::OnCad() {
-  // The dialog stays disabled while the bridge program runs.
+  // The dialog stays disabled while the bridge program runs, and answers
+  // again however the export ends (memory run out as it writes its file).
+  struct EnabledAfter {
+    CWnd& wnd;
+    ~EnabledAfter() {
+      try {
+        wnd.EnableWindow(TRUE);
+      } catch (...) {
+      }
+    }
+  };
   EnableWindow(FALSE);
+  const EnabledAfter enabled{*this};
   CFrameCadExport::Run(Slip(m_nSlip), m_nSelect, m_pTikei);
-  EnableWindow(TRUE);
 }
 
 void CHanResultDlg::OnHaiti() {

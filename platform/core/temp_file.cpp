@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
-#include <vector>
+#include <utility>
 
 namespace plat {
 CString NewTempFile(const char* stem, const char* ext, const CString& folder) {
@@ -17,13 +17,14 @@ CString NewTempFile(const char* stem, const char* ext, const CString& folder) {
     if (ec) return CString();
   }
   const std::string suffix = ext ? ext : "";
-  std::string pattern = (where / (std::string(stem ? stem : "") + "XXXXXX" + suffix)).string();
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
+  std::string name = (where / (std::string(stem ? stem : "") + "XXXXXX" + suffix)).string();
+  // The name is filled in where it lies and handed over as it is: nothing is
+  // made once the file is there, so that no failure (memory run out) leaves
+  // a file whose name nobody was told.
   const int fd = ::mkstemps(name.data(), static_cast<int>(suffix.size()));
   if (fd < 0) return CString();
   ::close(fd);
-  return CString(std::string(name.data()));
+  return CString(std::move(name));
 }
 
 CString TempFolder() {

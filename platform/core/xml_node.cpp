@@ -1,6 +1,8 @@
 #include "platform/core/xml_node.h"
 
 #include <algorithm>
+#include <memory>
+#include <new>
 #include <string_view>
 #include <utility>
 
@@ -197,8 +199,13 @@ void CXmlNode::DeleteAllChild() {
   while (!pending.empty()) {
     CXmlNode* n = pending.back();
     pending.pop_back();
-    pending.insert(pending.end(), n->m_children.begin(), n->m_children.end());
-    n->m_children.clear();
+    try {
+      pending.insert(pending.end(), n->m_children.begin(), n->m_children.end());
+      n->m_children.clear();
+    } catch (const std::bad_alloc&) {
+      // No room for its children (memory run out): the node keeps them and
+      // deletes them itself, one level deeper, as it goes.
+    }
     delete n;
   }
 }
@@ -322,12 +329,14 @@ CXmlNode* CXmlNode::GetBrother(CString* text) {
 }
 
 CXmlNode* CXmlNode::AddChildNode(const CString& tag, int parentFlag, const CString& text) {
-  auto* child = new CXmlNode(this);
+  // Held until the node has taken it: a child whose tag, text or place
+  // cannot be had (memory run out) goes with the failure.
+  std::unique_ptr<CXmlNode> child(new CXmlNode(this));
   child->m_tag = tag;
   child->m_parentFlag = parentFlag;
   if (parentFlag == 0) child->m_text = text;
-  m_children.push_back(child);
-  return child;
+  m_children.push_back(child.get());
+  return child.release();
 }
 
 CXmlNode* CXmlNode::AddNodeTag(const CString& tag) { return AddChildNode(tag, 1, CString()); }
