@@ -265,7 +265,15 @@ void CInputKajuDlg::OnAddLoad() {
   CShapeArray* a = m_pCase ? m_pCase->GetSpArray(SHAPE_LOAD) : nullptr;
   if (!a || !inp::AddNamedShape(m_pCase, SHAPE_LOAD, "荷重の追加", "荷重の名称", Format("荷重%d", a->GetSize() + 1)))
     return;
-  FillLoadNames();
+  try {
+    FillLoadNames();
+  } catch (...) {
+    // The new load is the active one already: the page shows it however the
+    // name list ends (memory run out), so that an edit goes into the load it
+    // is seen in.
+    UpdateFromCase();
+    throw;
+  }
   EnableLoadControls(true);
   UpdateFromCase();
   m_pCase->SetCurPointId1(0);

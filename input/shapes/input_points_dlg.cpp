@@ -198,6 +198,19 @@ void CInputPointsDlg::SetCase(CCase* pCase) {
 
 void CInputPointsDlg::FillShapeNames() { inp::FillShapeNames(*Item<CComboBox>(IDC_SHAPES), m_pCase, m_nShapeKind); }
 
+void CInputPointsDlg::FillNamesShowingCase() {
+  try {
+    FillShapeNames();
+  } catch (...) {
+    // The active shape has changed already: the grid shows it however the
+    // name list ends (memory run out), so that a typed cell goes into the
+    // shape it is seen in.
+    UpdateFromCase();
+    throw;
+  }
+  UpdateFromCase();
+}
+
 void CInputPointsDlg::ShowStyleCell(long row, int style, bool fromArc) {
   if (fromArc)
     SetButton(*m_pGrid, 3, row, "円弧", kGrey, true);
@@ -511,10 +524,9 @@ void CInputPointsDlg::OnAddShape() {
                                 Format("No.%d", a->GetSize() + 1)))
     return;
   m_pGrid->EnableWindow(TRUE);
-  FillShapeNames();
   m_pCase->SetCurPointId1(0);
   m_pCase->SetCurPointId2(-1);
-  UpdateFromCase();
+  FillNamesShowingCase();
   m_pGrid->SetActiveCell(1, 1);
   inp::SetModified();
   inp::RedrawView();
@@ -532,8 +544,7 @@ void CInputPointsDlg::OnDeleteShape() {
   if (!inp::DeleteActiveShape(m_pCase, SHAPE_STRATUM_LINE, "この地層境界は削除できません。",
                               "「%s」を削除してもよろしいですか？", MB_OKCANCEL | MB_ICONQUESTION, IDOK))
     return;
-  FillShapeNames();
-  UpdateFromCase();
+  FillNamesShowingCase();
   m_pGrid->SetActiveCell(1, 1);
   m_pCase->SetModify2(1);
   inp::SetModified();

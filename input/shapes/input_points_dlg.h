@@ -53,6 +53,9 @@ class CInputPointsDlg : public CBaseDlg {
   int ColumnCount() const;
   void SetGridColors();
   void FillShapeNames();
+  // The shape names filled in after the active shape changed, and the case
+  // shown again however the filling ends.
+  void FillNamesShowingCase();
   void ShowStyleCell(long row, int style, bool fromArc);
   void ShowStrengthCell(long row, int type);
   void SetStyleButton(long row, const CString& caption, COLORREF color, bool lock);

@@ -10,10 +10,14 @@
 #include "core/geometry/shape.h"
 #include "core/geometry/shape_array.h"
 #include "core/section/ground_line.h"
+#include "core/section/load.h"
+#include "input/shapes/input_load_dlg.h"
 #include "input/shapes/input_points_dlg.h"
 #include "input/shapes/point_grid.h"
+#include "input/shapes/shape_name_dlg.h"
 #include "platform/core/cstring.h"
 #include "platform/core/dialog_driver.h"
+#include "platform/core/format.h"
 #include "platform/core/grid_driver.h"
 #include "tests/alloc_failure/chosen_allocations.h"
 #include "tests/input/input_dialog_fixture.h"
@@ -39,6 +43,25 @@ class InputPagesAllocFailure : public inputtest::InputDialog {
     a->SetAt(at, fresh);
     for (const CDPoint& p : points) fresh->Add(p.x, p.y);
     page.UpdateFromCase();
+  }
+  // The kind's shapes made anew, count of them with names too long to be
+  // kept without an allocation of their own, the last one active with the
+  // points given, and the page showing them.
+  void Shapes(CBaseDlg& page, int kind, int count, const std::vector<CDPoint>& points) {
+    CShapeArray* a = Case()->GetSpArray(kind);
+    ASSERT_NE(a, nullptr);
+    while (a->GetSize() > 0) {
+      delete a->GetAt(a->GetSize() - 1);
+      a->RemoveAt(a->GetSize() - 1);
+    }
+    for (int i = 1; i <= count; ++i) {
+      CShape* s = CShape::CreateNewElement(kind);
+      s->SetName(Format("長い名前の形状 No.%d", i));
+      a->Add(s);
+    }
+    a->SetActiveShapeId(count - 1);
+    for (const CDPoint& p : points) Shape(kind)->Add(p.x, p.y);
+    page.SetCase(Case());
   }
   // Each row of the grid shows the point of its index, and the row after
   // the last point shows none.
@@ -108,6 +131,48 @@ TEST_F(InputPagesAllocFailure, AFailedInsertLeavesEachRowOnItsPoint) {
     const long total = insertFailingAt(0);
     ASSERT_EQ(Shape(on.kind)->GetSize(), 5) << on.tab;
     for (long n = 1; n <= total; ++n) insertFailingAt(n);
+  }
+}
+
+// A shape added or deleted on the page that names them: the stratum
+// boundaries' page and the loads' page, each to show the shape made active
+// however the change ends.
+TEST_F(InputPagesAllocFailure, AFailedAddOrDeleteLeavesThePageShowingTheActiveShape) {
+  const std::vector<CDPoint> points = {{0, 5}, {40, 12}};
+  struct Change {
+    const char* name;
+    int tab, kind, shapes, button;
+  };
+  const Change changes[] = {
+      {"a stratum boundary added", 2, SHAPE_STRATUM_LINE, 1, P::IDC_ADD},
+      {"a load added", 5, SHAPE_LOAD, 1, CInputKajuDlg::IDC_ADD},
+      {"a stratum boundary deleted", 2, SHAPE_STRATUM_LINE, 2, P::IDC_DELETE},
+  };
+  for (const Change& c : changes) {
+    CBaseDlg& page = Tab(c.tab);
+    DialogDriver d(page);
+    auto changeFailingAt = [&](long n) {
+      Shapes(page, c.kind, c.shapes, points);
+      if (auto* load = dynamic_cast<CSpKaju*>(Shape(c.kind))) {
+        load->m_x1 = 3;
+        load->m_q1 = 10;
+        page.UpdateFromCase();
+      }
+      desktop_->ScriptDialog(CShapeNameDlg::IDD, [](DialogDriver& name) { name.OK(); });
+      ui_->ScriptAnswers({IDOK});
+      const long made = alloc_rows::RunFailingAt(n, [&] { d.Click(c.button); });
+      if (auto* load = dynamic_cast<CSpKaju*>(Shape(c.kind))) {
+        EXPECT_EQ(d.Value(CInputKajuDlg::IDC_X1), load->m_x1) << c.name << ", allocation " << n;
+        EXPECT_EQ(d.Value(CInputKajuDlg::IDC_Q1), load->m_q1) << c.name << ", allocation " << n;
+      } else {
+        GridDriver g(page, P::IDC_GRID);
+        ExpectRowsShow(g, *Shape(c.kind), n);
+      }
+      return made;
+    };
+    const long total = changeFailingAt(0);
+    ASSERT_NE(Case()->GetSpArray(c.kind)->GetSize(), c.shapes) << c.name;
+    for (long n = 1; n <= total; ++n) changeFailingAt(n);
   }
 }
 
