@@ -102,7 +102,8 @@ void PelmoraReadPolygons(CCase* c) {
     if (!poly) continue;
     const int n = std::clamp(Z_PelmoraIn_GetCoordinats(6, i, x.data(), y.data(), nullptr), 0, kPelmoraPoints);
     for (int j = 0; j < n; ++j) poly->Add(x[static_cast<size_t>(j)], y[static_cast<size_t>(j)]);
-    polys->Add(shape.release());
+    polys->Add(shape.get());
+    shape.release();
     poly->CalcInnerPoint();
     PelmoraTisoProperty prop{};
     Z_PelmoraIn_GetTisoProperty(&prop, i);

@@ -168,7 +168,8 @@ void CShapeArray::AddBaseLine(double baseLevel) {
   base->Add(left.x, level);
   base->Add(right.x, level);
   if (right != lowest) base->Add(right.x, right.y);
-  Add(base.release());
+  Add(base.get());
+  base.release();
 }
 
 CShapeArray* CShapeArray::RoundAtBaseline(double baseLevel) {

@@ -144,7 +144,8 @@ void CHokyoPattern::ArchiveRows(CArchive& ar) {
   for (int i = 0; i < count; ++i) {
     auto row = std::make_unique<CHokyozai>();
     row->Serialize(ar);
-    Add(row.release());
+    Add(row.get());
+    row.release();
   }
 }
 

@@ -153,7 +153,8 @@ void CHokyoPattern::SetPartsParam(CCase* c, CPartsPeculiar* parts, double hanAtu
   } else {
     pack->NoKei = 1;
   }
-  m_aryPartsPac.Add(pack.release());
+  m_aryPartsPac.Add(pack.get());
+  pack.release();
 
   double step = 0.001;
   if (e->MarumeOn) step = e->MarumeTani;

@@ -67,7 +67,8 @@ int CHokyozai::SetKukaknMaster(CCase* c, CDPoint head, CDPoint bottom) {
       k->m_dTanF = prop->m_phi == NO_VALUE ? NO_VALUE
                                            : CUnitFilter::RoundUnit(std::tan(prop->m_phi * HALF_TURN / 180.0), 11);
     }
-    m_aryKukanMaster.Add(k.release());
+    m_aryKukanMaster.Add(k.get());
+    k.release();
   }
   m_ptTop = head;
   m_ptBottom = bottom;

@@ -19,7 +19,8 @@ void CKikaku::Copy(const CKikaku* src) {
   for (const CKikakuSyu* s : *src) {
     auto copy = std::make_unique<CKikakuSyu>();
     copy->Copy(s);
-    Add(copy.release());
+    Add(copy.get());
+    copy.release();
   }
   // Kinds already held stay in front of the copied ones; the count tells all.
   m_nSyuCount = GetSize();

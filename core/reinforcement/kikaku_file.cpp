@@ -43,7 +43,8 @@ int CKikaku::Serializekkk(CArchive& ar) {
   for (int i = 0; i < count; ++i) {
     auto s = std::make_unique<CKikakuSyu>();
     s->Serializekkk(ar, version);
-    read.Add(s.release());
+    read.Add(s.get());
+    s.release();
   }
   _talSetKikakuVer(version);
   TakeFrom(read);

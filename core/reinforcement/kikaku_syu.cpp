@@ -24,7 +24,8 @@ void CKikakuSyu::Copy(const CKikakuSyu* src) {
   for (const CKikakuZai* z : *src) {
     auto copy = std::make_unique<CKikakuZai>();
     copy->Copy(z);
-    Add(copy.release());
+    Add(copy.get());
+    copy.release();
   }
   // Materials already held stay in front of the copied ones; the count tells
   // all.

@@ -36,7 +36,11 @@ void CKikakuZai::DeleteKeiData() {
 void CKikakuZai::Copy(const CKikakuZai* src) {
   if (src == this) return;
   *this = *src;
-  for (const CKikakuKei* k : *src) Add(new CKikakuKei(*k));
+  for (const CKikakuKei* k : *src) {
+    auto copy = std::make_unique<CKikakuKei>(*k);
+    Add(copy.get());
+    copy.release();
+  }
   for (int i = 0; i < kKohoCount; ++i) m_nKoho[i] = src->m_nKoho[i];
   // Sizes already held stay in front of the copied ones; the count tells all.
   m_nKeiCount = GetSize();
@@ -94,7 +98,8 @@ void CKikakuZai::SerializeKei(CArchive& ar, CKikakuZai& target, std::size_t minS
   for (int i = 0; i < count; ++i) {
     auto k = std::make_unique<CKikakuKei>();
     size(*k);
-    target.Add(k.release());
+    target.Add(k.get());
+    k.release();
   }
 }
 

@@ -61,7 +61,8 @@ void AddSize(CPartsPeculiarZai& z, int type, double d, std::initializer_list<Rec
   auto k = std::make_unique<CPartsPeculiarKei>();
   k->m_dD = d;
   for (const Record& r : records) k->m_TankaParts.Parts[r.place].SetData(1, r.name, r.spec, r.unit, r.price, "");
-  z.AddKei(type, k.release());
+  z.AddKei(type, k.get());
+  k.release();
   // The counts tell the lists, as after a read.
   z.m_nKeiCount[type] = z.GetSizeKei(type);
 }

@@ -37,7 +37,11 @@ void CPartsPeculiarZai::Copy(const CPartsPeculiarZai* src) {
   *this = *src;
   DeleteKeiData();
   for (int t = 0; t < kTypeCount; ++t)
-    for (const CPartsPeculiarKei* k : src->m_aryKei[t]) m_aryKei[t].Add(new CPartsPeculiarKei(*k));
+    for (const CPartsPeculiarKei* k : src->m_aryKei[t]) {
+      auto copy = std::make_unique<CPartsPeculiarKei>(*k);
+      m_aryKei[t].Add(copy.get());
+      copy.release();
+    }
 }
 
 int CPartsPeculiarZai::IsSame(const CPartsPeculiarZai* other) const {
@@ -111,7 +115,8 @@ void CPartsPeculiarZai::Serialize(CArchive& ar) {
     for (int i = 0; i < count; ++i) {
       auto k = std::make_unique<CPartsPeculiarKei>();
       k->Serialize(ar);
-      read.m_aryKei[t].Add(k.release());
+      read.m_aryKei[t].Add(k.get());
+      k.release();
     }
   }
   TakeRead(read);
@@ -153,7 +158,8 @@ void CPartsPeculiarZai::SerializePats(CArchive& ar, int version) {
     for (int i = 0; i < count; ++i) {
       auto k = std::make_unique<CPartsPeculiarKei>();
       k->SerializePats(ar, version);
-      read.m_aryKei[t].Add(k.release());
+      read.m_aryKei[t].Add(k.get());
+      k.release();
     }
   }
   TakeRead(read);

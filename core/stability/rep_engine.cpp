@@ -326,7 +326,8 @@ void CRepEngine::CopyEnkoResult(CRepEngine* src) {
       }
       child->m_pRepKey = m_pRepKey;
       child->m_pCase = m_pCase;
-      children->Add(child.release());
+      children->Add(child.get());
+      child.release();
     }
   }
   m_pResultMesh = mesh.release();

@@ -173,7 +173,8 @@ void CStg2Engine::SerializeMatNames(CArchive& ar, int version) {
     auto r = std::make_unique<CKikakuHani>();
     r->Serialize(ar);
     ConvertOldMatName(*r, version);
-    KikakuHaniList.Add(r.release());
+    KikakuHaniList.Add(r.get());
+    r.release();
   }
 }
 

@@ -165,7 +165,8 @@ int CGaisanDobokuTanka::KeisanSyori(int makeRows) {
     AddRow(h->Utiwake, "　　　　計", "", "", "", NO_VALUE, -1, total10, "", "", 10, -1, 0, {});
     h->SetData("頭部処理工", "", "", "組", sets, perSet, amount, "", "");
     h->SetType(-1, 4, 1, 0);
-    m_Soukatu.Add(h.release());
+    m_Soukatu.Add(h.get());
+    h.release();
   }
   return amount;
 }

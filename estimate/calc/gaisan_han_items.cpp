@@ -142,7 +142,8 @@ int CGaisanHanBase::KeisanHanHal(int detail, int /*days*/) {
       auto row = std::make_unique<CKoujihiData>();
       hanrows::Fill(*row, "治具材料", "", "", "組", first->Value[2], first->Kazu[4], kingaku, false, {}, "", 3, -1, 0,
                     0);
-      table->Add(row.release());
+      table->Add(row.get());
+      row.release();
     }
   }
   if (facing.HasTable()) facing.Finish(m_Soukatu, Format("総組数 = %.3lf組", RoundSekou(sets)), "", total, false, 0);

@@ -19,7 +19,8 @@ void AddTotal(CUtiwake& table, long long kingaku, bool days, double workDays, do
   auto row = std::make_unique<CKoujihiData>();
   const CGaisanHanBase::Days d{talcost::NO_VALUE, workDays, koyomi};
   Fill(*row, kKei, "", "", "", talcost::NO_VALUE, -1, ClampYen(kingaku), days, d, "", syurui, koumoku, 0, 0);
-  table.Add(row.release());
+  table.Add(row.get());
+  row.release();
 }
 
 Facing::Facing(int detail, const CString& name) : m_name(name) {
@@ -48,7 +49,8 @@ void Facing::Finish(CUtiwake& summary, const CString& kikaku1, const CString& ki
   AddTotal(m_row->Utiwake, s.kingaku, days, s.days, s.koyomi, 10, -1);
   const CGaisanHanBase::Days d{talcost::NO_VALUE, s.days, s.koyomi};
   Fill(*m_row, m_name, kikaku1, kikaku2, "式", 1.0, -1, ClampYen(s.kingaku), days, d, "", -1, 1, 1, isDays);
-  summary.Add(m_row.release());
+  summary.Add(m_row.get());
+  m_row.release();
 }
 
 void FillTier(CKoujihiData& tier, const CString& name, const CString& kikaku1, const CString& kikaku2,

@@ -230,7 +230,8 @@ CGaisanHanBase::Sums CGaisanHanBase::PriceItems(const std::vector<Item>& items, 
     auto row = std::make_unique<CKoujihiData>();
     hanrows::Fill(*row, item.name, item.kikaku, "", item.tani, item.suuryou, item.tanka, kingaku, withDays, d,
                   item.bikou, 3, -1, 0, 0);
-    table->Add(row.release());
+    table->Add(row.get());
+    row.release();
   }
   if (table) hanrows::AddTotal(*table, s.kingaku, withDays, s.days, s.koyomi, 10, -1);
   return s;
