@@ -90,7 +90,9 @@ TEST_F(InputPagesAllocFailure, AFailedPasteLeavesTheGridOnTheLineAndTheNextTyped
     const int points = line->GetSize();
     EXPECT_TRUE(g.Type(1, points + 1, "50")) << "allocation " << n;
     EXPECT_EQ(line->GetSize(), points + 1) << "allocation " << n;
-    if (line->GetSize() == points + 1) EXPECT_EQ(line->GetAt(points)->x, 50) << "allocation " << n;
+    if (line->GetSize() == points + 1) {
+      EXPECT_EQ(line->GetAt(points)->x, 50) << "allocation " << n;
+    }
     return made;
   };
   const long total = pasteFailingAt(0);
