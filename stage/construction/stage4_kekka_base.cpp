@@ -299,9 +299,8 @@ void CStage4KekkaBase::OnKisei() {
   dlg.SetEngine(e);
   if (KiseiMode() >= 0) dlg.SetMode(KiseiMode());
   if (dlg.DoModal() != IDOK) return;
-  dlg.WriteRepKey(e->GetRepEngine()->GetRepKey());
   // The key is every mode's: no step may keep the minimum of the old one.
-  if (stage4::ReevaluateEveryMode(e)) {
+  if (stage4::ReevaluateUnderChangedKey(e, [&](CRepKey* key) { dlg.WriteRepKey(key); })) {
     e->DanInfoRemakeContour();
     FillRows();
     stage::SendRedraw();
@@ -324,8 +323,10 @@ void CStage4KekkaBase::OnCopyConditions() {
   if (plat::Ui().MessageBox(text, "条件のコピー", MB_OKCANCEL | MB_ICONINFORMATION) != IDOK) return;
   CStg4Engine* e = Engine();
   CRepEngine* stg3 = m_pCase->GetStg3RepEng();
-  if (stg3 && stg3->GetRepKey()) e->GetRepEngine()->GetRepKey()->CopyWithOption(stg3->GetRepKey(), 4);
-  if (stage4::ReevaluateEveryMode(e)) FillRows();
+  const bool changed = stage4::ReevaluateUnderChangedKey(e, [&](CRepKey* key) {
+    if (stg3 && stg3->GetRepKey()) key->CopyWithOption(stg3->GetRepKey(), 4);
+  });
+  if (changed) FillRows();
   e->DanInfoRemakeContour();
   stage::SendRedraw();
   stage::SendModified();

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/section/suberi_work.h"
 #include "core/stability/rep_key.h"
@@ -31,11 +33,18 @@ StepRepEngine::~StepRepEngine() {
   rep_.m_pChildMesh = nullptr;
 }
 
-bool ReevaluateSteps(CStg4Engine* engine, int mode) {
-  if (!engine) return false;
-  CWaitCursor wait;
+namespace {
+// A step's least result under the key, worked out before any step takes
+// it: a reevaluation that runs out of memory part way leaves every step
+// with what it had, none with the minimum of another key.
+struct StepLeast {
+  CStg4DanInfo* step;
+  double fs, x, y, r;
+  std::unique_ptr<CShape> slip;
+};
+
+void WorkOutSteps(CStg4Engine* engine, int mode, std::vector<StepLeast>& worked) {
   const CRepKey* key = engine->GetRepEngine() ? engine->GetRepEngine()->GetRepKey() : nullptr;
-  bool changed = false;
   for (int i = 0; i < engine->GetDanSize(mode); ++i) {
     CStg4DanInfo* step = engine->GetDanInfo(i, mode);
     if (!step) continue;
@@ -45,27 +54,62 @@ bool ReevaluateSteps(CStg4Engine* engine, int mode) {
     if (rep.GetTotalSize() <= 0) continue;
     double value = NO_VALUE;
     CRepPoint* best = rep.GetMinValPoint(9, 0, value);
-    delete step->MinSlip;
-    step->MinSlip = nullptr;
+    StepLeast least{step, NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE, nullptr};
     if (best) {
-      step->MinFs = value;
-      step->CenterX = best->GetKeyValue(1, 0);
-      step->CenterY = best->GetKeyValue(2, 0);
-      step->Radius = best->GetKeyValue(3, 0);
-      if (CSpSuberiWork* slip = best->GetSlide()) step->MinSlip = slip->Copy();
-    } else {
-      step->MinFs = step->CenterX = step->CenterY = step->Radius = NO_VALUE;
+      least.fs = value;
+      least.x = best->GetKeyValue(1, 0);
+      least.y = best->GetKeyValue(2, 0);
+      least.r = best->GetKeyValue(3, 0);
+      if (CSpSuberiWork* slip = best->GetSlide()) least.slip.reset(slip->Copy());
     }
-    changed = true;
+    worked.push_back(std::move(least));
   }
-  return changed;
+}
+
+// The results worked out taken by their steps; allocates nothing.
+bool TakeSteps(std::vector<StepLeast>& worked) {
+  for (StepLeast& least : worked) {
+    CStg4DanInfo* step = least.step;
+    delete step->MinSlip;
+    step->MinSlip = least.slip.release();
+    step->MinFs = least.fs;
+    step->CenterX = least.x;
+    step->CenterY = least.y;
+    step->Radius = least.r;
+  }
+  return !worked.empty();
+}
+}  // namespace
+
+bool ReevaluateSteps(CStg4Engine* engine, int mode) {
+  if (!engine) return false;
+  CWaitCursor wait;
+  std::vector<StepLeast> worked;
+  WorkOutSteps(engine, mode, worked);
+  return TakeSteps(worked);
 }
 
 bool ReevaluateEveryMode(CStg4Engine* engine) {
-  bool changed = false;
-  for (int mode = 0; mode < CStg4Engine::MODE_COUNT; ++mode)
-    if (ReevaluateSteps(engine, mode)) changed = true;
-  return changed;
+  if (!engine) return false;
+  CWaitCursor wait;
+  std::vector<StepLeast> worked;
+  for (int mode = 0; mode < CStg4Engine::MODE_COUNT; ++mode) WorkOutSteps(engine, mode, worked);
+  return TakeSteps(worked);
+}
+
+bool ReevaluateUnderChangedKey(CStg4Engine* engine, const std::function<void(CRepKey*)>& change) {
+  CRepKey* key = engine && engine->GetRepEngine() ? engine->GetRepEngine()->GetRepKey() : nullptr;
+  if (!key) return false;
+  std::unique_ptr<CRepKey> before(CRepKey::CreateRepKey(key->WhatKind()));
+  if (!before) before = std::make_unique<CRepKey>();
+  before->Copy(key);
+  change(key);
+  try {
+    return ReevaluateEveryMode(engine);
+  } catch (...) {
+    key->Copy(before.get());
+    throw;
+  }
 }
 
 double TopOfCut(CStg4Engine* engine) {

@@ -4,7 +4,10 @@
 // stage numbers of the steps.
 #pragma once
 
+#include <functional>
+
 #include "core/stability/rep_engine.h"
+#include "core/stability/rep_key.h"
 
 class CRepKey;
 class CStg4DanInfo;
@@ -34,8 +37,12 @@ class StepRepEngine {
 bool ReevaluateSteps(CStg4Engine* engine, int mode);
 // The same for the steps of every mode: the key is the engine's, shared by
 // the simple, basic, manual and automatic checks, so that a new key leaves
-// no step with the minimum of the old one.
+// no step with the minimum of the old one. Each is worked out before any
+// step takes its result: one that fails (memory run out) changes no step.
 bool ReevaluateEveryMode(CStg4Engine* engine);
+// Reevaluates every mode's steps under the key as change() leaves it; where
+// that fails, the key is put back as it was, beside the steps' results.
+bool ReevaluateUnderChangedKey(CStg4Engine* engine, const std::function<void(CRepKey*)>& change);
 
 // The y of the top of the cut (the highest point where the planned ground
 // leaves the original one); NO_VALUE when the grounds never differ.
