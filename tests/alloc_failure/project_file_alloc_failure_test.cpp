@@ -103,9 +103,16 @@ TEST_F(ProjectFileAllocFailure, EachAllocationThatFailsIsToldAndLeavesTheProject
         // is not. Either way the project is the file's, under its name.
         // Each says what did not follow its whole file, never that it stopped.
         EXPECT_LE(ui_->Shown().size(), 1u) << Texts();
+        // (A save's: its recent-file list or its title, whichever the
+        // failing allocation fell in, as the tests run before it leave the
+        // allocations.)
         if (!ui_->Shown().empty()) {
-          EXPECT_EQ(ui_->Shown()[0].text,
-                    CString(step.open ? project::kOpenedNotShown : project::kSavedRecentNotUpdated));
+          const CString& told = ui_->Shown()[0].text;
+          if (step.open) {
+            EXPECT_EQ(told, CString(project::kOpenedNotShown));
+          } else {
+            EXPECT_TRUE(told == project::kSavedRecentNotUpdated || told == project::kSavedTitleNotUpdated) << told.str();
+          }
         }
         EXPECT_TRUE(ProjectBytes() == done);
         EXPECT_EQ(app_->GetProjectPath(), pathDone);
