@@ -80,8 +80,11 @@ class CXmlReader {
       std::string childTag;
       bool childEmpty = false;
       if (!ScanStartTag(childTag, childEmpty)) return false;
-      auto* child = new CXmlNode(top.node);
-      top.node->m_children.push_back(child);
+      // Held until its parent holds it: one the parent cannot make room for
+      // (memory run out) is deleted, not lost.
+      auto made = std::make_unique<CXmlNode>(top.node);
+      top.node->m_children.push_back(made.get());
+      CXmlNode* child = made.release();
       top.sawChild = true;
       top.raw.clear();
       if (!SetTag(*child, childTag, childEmpty)) return false;
