@@ -14,38 +14,17 @@
 #include "platform/core/program_run.h"
 #include "tests/alloc_failure/chosen_allocations.h"
 #include "tests/facing/dialogs/result_dlg_rig.h"
+#include "tests/support/scoped_tmpdir.h"
 #include "tests/support/test_util.h"
 
 namespace {
-
-// The temporary folder of the program set to a folder for a while, the one
-// before put back after.
-class TemporaryFolderSet {
- public:
-  explicit TemporaryFolderSet(const std::string& folder) {
-    const char* was = std::getenv("TMPDIR");
-    had_ = was != nullptr;
-    if (had_) was_ = was;
-    ::setenv("TMPDIR", folder.c_str(), 1);
-  }
-  ~TemporaryFolderSet() {
-    if (had_) ::setenv("TMPDIR", was_.c_str(), 1);
-    else ::unsetenv("TMPDIR");
-  }
-  TemporaryFolderSet(const TemporaryFolderSet&) = delete;
-  TemporaryFolderSet& operator=(const TemporaryFolderSet&) = delete;
-
- private:
-  bool had_ = false;
-  std::string was_;
-};
 
 TEST(FacingCadExportAllocFailure, AFailedExportLeavesTheWindowAnsweringAndNoFile) {
   facing_dlg_test::ResultRig rig;
   rig.slips[0].Add(facing_dlg_test::WakuRange(4));
   plat::ScopedHeadlessRunner runner;
   testutil::ScratchDir scratch;
-  const TemporaryFolderSet temporary(scratch.Path().string());
+  const ScopedTmpdir temporary(scratch.Path().string());
   long total = 0;
   rig.Run(1, 0, 0, [&](DialogDriver& d) {
     static_cast<CHanResultDlg&>(d.Dialog()).SelectHani(1);

@@ -26,6 +26,7 @@
 #include "platform/core/word_docx.h"
 #include "platform/core/zip_archive.h"
 #include "platform/core/zip_stream.h"
+#include "tests/support/scoped_tmpdir.h"
 #include "tests/support/test_util.h"
 #include "tests/support/word_docs.h"
 #include "tests/support/unity_id.h"
@@ -209,27 +210,6 @@ TEST_F(DocxStream, WritingTheDocumentLeavesItToGrow) {
   EXPECT_EQ(texts(first), (std::vector<std::string>{"[安全率|1.000]", ""}));
   EXPECT_EQ(texts(second), (std::vector<std::string>{"[安全率|1.000]", "", "[安全率|2.000]", ""}));
 }
-
-// TMPDIR set to a folder for the test's length, put back after it.
-class ScopedTmpdir {
- public:
-  explicit ScopedTmpdir(const std::string& folder) {
-    const char* was = std::getenv("TMPDIR");
-    had_ = was != nullptr;
-    if (had_) was_ = was;
-    ::setenv("TMPDIR", folder.c_str(), 1);
-  }
-  ~ScopedTmpdir() {
-    if (had_) ::setenv("TMPDIR", was_.c_str(), 1);
-    else ::unsetenv("TMPDIR");
-  }
-  ScopedTmpdir(const ScopedTmpdir&) = delete;
-  ScopedTmpdir& operator=(const ScopedTmpdir&) = delete;
-
- private:
-  bool had_ = false;
-  std::string was_;
-};
 
 TEST_F(DocxStream, TheSpoolIsMadeBesideTheTargetAndAFolderThatCannotTakeItIsNamed) {
   const std::string missing = dir_.File("no temporary folder");
