@@ -273,6 +273,10 @@ void CStage2_SyousaiDlg::OnTpaGraph() {
 void CStage2_SyousaiDlg::OnOK() {
   CHokyoPattern* p = Pattern();
   if (!p || IsDetailView()) return;
+  // The arrangement kept is worked out as it stands: an edit whose working
+  // out was cut short (memory run out) would leave the intervals and costs
+  // of the rows before, which the prints read.
+  UpdateSummary();
   if (!cond::ConfirmDrillLength(m_pCase, p)) return;
   if (m_nStage == 3 && m_pSaved && !p->IsSame(m_pSaved))
     plat::Ui().MessageBox(m_pCase->IsRepeatLineCase()

@@ -1,8 +1,5 @@
 // The member adjustment table (11099) with its insertion (11103) and spec
-// change (11214), on the hand-worked reinforced slope of
-// reinforced_slope_fixture.h: three rows of 6 m at the heads (11, 9),
-// (13, 7), (15, 5), SH 1.5, decided as the case's arrangement; slope area 0
-// of the stage-2 engine runs 6 m down the face from (10, 10).
+// change (11214), on the slope of syousai_fixture.h.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -27,37 +24,14 @@
 #include "tests/core/reinforcement/catalogue_test_util.h"
 #include "tests/core/reinforcement/reinforced_slope_fixture.h"
 #include "tests/core/stages/stg2_loop_slope.h"
+#include "tests/stage/results/syousai_fixture.h"
 
 namespace {
 using SY = CStage2_SyousaiDlg;
 using IN = CStage2_SounyuuDlg;
 using KH = CStage2_KikakuHenkouDlg;
 
-struct AdjustCase {
-  plat::ScopedHeadlessUi ui;
-  plat::ScopedHeadlessDesktop desk;
-  reinforced::ReinforcedSlope s;
-  CKikaku catalogue;
-  AdjustCase() {
-    c()->SetHkPattern(s.p.release(), true);
-    CHokyoArea& a = c()->GetStg2EnginePtr()->Area[0];
-    const double h = 6.0 / std::sqrt(2.0);
-    a.UpperPt.SetData(10.0, 10.0, 0);
-    a.LowerPt.SetData(10.0 + h, 10.0 - h, 0);
-    a.LineType = CHokyoArea::LINE_STRAIGHT;
-    a.NoriLength = 6.0;
-    a.Priority = 1;
-  }
-  CCase* c() { return s.get(); }
-  CHokyoPattern* Decided() { return c()->GetHkPattern(3); }
-  int Run(std::function<void(DialogDriver&)> script, int stage = 2) {
-    desk->ScriptDialog(SY::IDD, std::move(script));
-    SY dlg;
-    dlg.SetDataPtr(c(), 0, stage, &catalogue, nullptr);
-    return static_cast<int>(dlg.DoModal());
-  }
-  CString Box(size_t i) { return i < ui->Shown().size() ? ui->Shown()[i].text : CString("(none)"); }
-};
+using syousai_test::AdjustCase;
 
 CString AdjustCell(DialogDriver& d, long col, long row) {
   return sheet::GetTextStr(*d.Dialog().Item<CSpreadSheet60>(SY::IDC_GRID), col, row);
