@@ -148,6 +148,23 @@ std::vector<std::pair<CPoint, CPoint>> CViewLabels::RadiusPieces(CPoint from, CP
   return out;
 }
 
+bool CViewLabels::AlongRadius(double sx, double sy, double tx, double ty, int sign, double height) const {
+  const double vx = tx - sx, vy = ty - sy, length = std::hypot(vx, vy);
+  if (length <= 0) return false;
+  static const double kAlongCos = std::cos(kCarriesOnDegrees * std::acos(-1.0) / 180);
+  const double near = std::max(1.5, 0.2 * height);
+  for (const auto& [a, z] : m_letterRadii)
+    for (const bool front : {true, false}) {
+      const CPoint& e = front ? a : z;
+      const CPoint& far = front ? z : a;
+      const double ex = e.x, ey = static_cast<double>(e.y) * sign;
+      if (std::hypot(ex - sx, ey - sy) > near) continue;
+      const double rx = far.x - ex, ry = static_cast<double>(far.y) * sign - ey, r = std::hypot(rx, ry);
+      if (r > 0 && (vx * rx + vy * ry) / (length * r) > kAlongCos) return true;
+    }
+  return false;
+}
+
 bool CViewLabels::LetterLineClearOfAll(const LabelBox& c, int sign, const std::vector<CPoint>& own,
                                        const std::vector<const std::vector<CPoint>*>& others,
                                        const std::vector<CPoint>& centres, CPoint start) const {
@@ -160,16 +177,7 @@ bool CViewLabels::LetterLineClearOfAll(const LabelBox& c, int sign, const std::v
   const double length = std::hypot(to.x - sx, to.y - sy), from = kLineFreeFrom * height;
   // Nor along a radius drawn from its start, within the angle a line reads
   // as another carried on.
-  if (length > 0) {
-    static const double kAlongCos = std::cos(kCarriesOnDegrees * std::acos(-1.0) / 180);
-    auto atStart = [&](const CPoint& p) { return std::abs(p.x - start.x) <= 1 && std::abs(p.y - start.y) <= 1; };
-    for (const auto& [a, z] : m_letterRadii) {
-      if (!atStart(a) && !atStart(z)) continue;
-      const CPoint& far = atStart(a) ? z : a;
-      const double rx = far.x - sx, ry = static_cast<double>(far.y) * sign - sy, r = std::hypot(rx, ry);
-      if (r > 0 && ((to.x - sx) * rx + (to.y - sy) * ry) / (length * r) > kAlongCos) return false;
-    }
-  }
+  if (AlongRadius(sx, sy, to.x, to.y, sign, height)) return false;
   if (length > from) {
     const double t = from / length, px = sx + (to.x - sx) * t, py = sy + (to.y - sy) * t;
     const double passes = kLinePassesApart * height;

@@ -11,7 +11,9 @@
 // only touching the lines, the letters are placed again other ways and the
 // way that leaves fewer so kept; one still without a place is joined by its
 // line to a point along its slip, else written as a label of its slip.
-// Last, each that a radius runs through, that stands by a word or whose
+// The lines leave their starts off the way the slips' radii run from there
+// (they would read as a radius) unless the letters then read less clearly
+// as their own. Last, each that a radius runs through, that stands by a word or whose
 // line starts or passes where another slip runs is placed again alone
 // (view_label_letter_clear.cpp).
 #include <algorithm>
@@ -349,6 +351,8 @@ bool CViewLabels::LetterLeaderClear(const LabelBox& c, CPoint end, int sign, con
   if (AcrossArea(ex, ey, tx, ty, sign)) return false;
   // Not on along its own slip from the end it starts at.
   if (CarriesOn(own, ex, ey, tx, ty, sign)) return false;
+  // Nor on along a slip's radius drawn from where it starts.
+  if (m_offRadii && AlongRadius(ex, ey, tx, ty, sign, height)) return false;
   const LabelBox about{static_cast<int>(std::floor(std::min(ex, tx))) - 1,
                        static_cast<int>(std::ceil(std::max(ex, tx))) + 1,
                        static_cast<int>(std::floor(std::min(ey, ty))) - 1,
@@ -531,7 +535,72 @@ void CViewLabels::PlaceLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
                                std::vector<char>& leader) {
   const int sign = yUp ? -1 : 1;
   const size_t kept = m_boxes.size(), keptLeaders = m_leaders.size();
+  // How far the letters placed fall short of reading as their own: one
+  // left as a label of its slip the most, then one whose glyph stands
+  // nearer a line than the gap, then one whose line runs along a radius
+  // from its start (all the letters' lines so fall short less than one
+  // glyph by a line).
+  auto shortOf = [&](size_t labelled) {
+    int sum = 8 * static_cast<int>(labelled);
+    for (size_t k : open) {
+      const ViewSlipLetter& l = letters[k];
+      if (l.arc.empty()) continue;
+      const int gap = std::max(1, (boxes[k].bottom - boxes[k].top + 2) / 4);
+      if (Crossed(boxes[k], sign, gap, &l.arc, true, &centres)) sum += 4;
+      if (!leader[k]) continue;
+      const CPoint to = LeaderEnd(boxes[k], starts[k].x, static_cast<double>(starts[k].y) * sign);
+      if (AlongRadius(starts[k].x, static_cast<double>(starts[k].y) * sign, to.x, to.y, sign,
+                      boxes[k].bottom - boxes[k].top))
+        sum += 1;
+    }
+    return sum;
+  };
+  struct OffRadii {
+    bool& on;
+    explicit OffRadii(bool& flag) : on(flag) { on = true; }
+    ~OffRadii() { on = false; }
+  } offRadii(m_offRadii);
+  const int off = shortOf(PlaceLettersOnce(dc, letters, open, others, centres, yUp, asked, boxes, starts, leader));
+  if (off < 2) return;
+  // Some fall short more than by a line along a radius: placed again
+  // letting the lines run so, that kept where they fall short less.
+  PlacingKept was = PlaceAgain(kept, keptLeaders, boxes, starts, leader);
+  m_offRadii = false;
+  const int along = shortOf(PlaceLettersOnce(dc, letters, open, others, centres, yUp, asked, boxes, starts, leader));
+  if (along >= off) PutBack(was, boxes, starts, leader);
+}
+
+CViewLabels::PlacingKept CViewLabels::PlaceAgain(size_t kept, size_t keptLeaders, const std::vector<LabelBox>& boxes,
+                                                 const std::vector<CPoint>& starts, std::vector<char>& leader) {
+  PlacingKept was{boxes, m_boxes, starts, leader, m_written, m_leaders};
+  m_boxes.resize(kept);
+  m_written.resize(kept);
+  m_leaders.resize(keptLeaders);
+  std::fill(leader.begin(), leader.end(), 0);
+  return was;
+}
+
+void CViewLabels::PutBack(PlacingKept& was, std::vector<LabelBox>& boxes, std::vector<CPoint>& starts,
+                          std::vector<char>& leader) {
+  boxes = std::move(was.boxes);
+  starts = std::move(was.starts);
+  leader = std::move(was.leader);
+  m_boxes = std::move(was.held);
+  m_written = std::move(was.written);
+  m_leaders = std::move(was.leaders);
+}
+
+size_t CViewLabels::PlaceLettersOnce(CDC* dc, const std::vector<ViewSlipLetter>& letters,
+                                     const std::vector<size_t>& open,
+                                     const std::vector<std::vector<const std::vector<CPoint>*>>& others,
+                                     const std::vector<CPoint>& centres, bool yUp, std::vector<LabelBox>& asked,
+                                     std::vector<LabelBox>& boxes, std::vector<CPoint>& starts,
+                                     std::vector<char>& leader) {
+  const int sign = yUp ? -1 : 1;
+  const size_t kept = m_boxes.size(), keptLeaders = m_leaders.size();
   std::vector<CPoint> ends(letters.size());
+  // The radii the letters' lines keep from running along.
+  FindLetterRadii(centres);
   auto hold = [&](size_t k) {
     m_boxes.push_back(boxes[k]);
     Written w;
@@ -708,27 +777,14 @@ void CViewLabels::PlaceLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
   // The letters placed again another way, that way kept where it leaves
   // fewer without a place, or as many and fewer placed without the gaps.
   auto again = [&](bool entry, bool linesFirst) {
-    const std::vector<LabelBox> firstBoxes = boxes, keptBoxes = m_boxes;
-    const std::vector<CPoint> firstStarts = starts;
-    const std::vector<char> firstLeader = leader;
-    const std::vector<Written> keptWritten = m_written;
-    const std::vector<std::vector<CPoint>> keptLines = m_leaders;
-    m_boxes.resize(kept);
-    m_written.resize(kept);
-    m_leaders.resize(keptLeaders);
-    std::fill(leader.begin(), leader.end(), 0);
+    PlacingKept was = PlaceAgain(kept, keptLeaders, boxes, starts, leader);
     int looseAgain = 0;
     std::vector<size_t> left = placeAll(entry, linesFirst, looseAgain);
     if (left.size() < unplaced.size() || (left.size() == unplaced.size() && looseAgain < loose)) {
       unplaced = std::move(left);
       loose = looseAgain;
     } else {
-      boxes = firstBoxes;
-      starts = firstStarts;
-      leader = firstLeader;
-      m_boxes = keptBoxes;
-      m_written = keptWritten;
-      m_leaders = keptLines;
+      PutBack(was, boxes, starts, leader);
     }
   };
   // In a small picture placed ahead, where a letter is left without a
@@ -801,7 +857,7 @@ void CViewLabels::PlaceLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
       m_leaders.push_back({starts[k], CPoint(to.x, to.y * sign)});
     }
   };
-  FindLetterRadii(centres);
+  size_t labelled = 0;  // those left as labels of their slips
   for (size_t k : open) {
     const ViewSlipLetter& l = letters[k];
     if (l.arc.empty() || l.besidePrevious) continue;
@@ -826,8 +882,11 @@ void CViewLabels::PlaceLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
       boxes[k] = box;
       leader[k] = line ? 1 : 0;
       if (line) starts[k] = start;
+    } else if (left) {
+      ++labelled;
     }
   }
+  return labelled;
 }
 
 void CViewLabels::ReserveLetters(const CViewLabels& ahead) {

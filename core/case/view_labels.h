@@ -121,7 +121,9 @@ class CViewLabels {
   // where it finds none (ends closer than a letter), beside its end joined
   // to it by a line of three text heights at most that crosses no line,
   // label or other such line and does not run on within 30° of the way its
-  // slip runs at that end (it would read as the slip carried on), side by
+  // slip runs at that end (it would read as the slip carried on) nor of the
+  // way a slip's radius runs from where it starts (unless no letter reads
+  // less clearly as its own for it: PlaceLetters), side by
   // side in the order the ends meet the ground in a row above them where
   // they go there; else joined so to another point of its slip, a letter
   // apart along it from its end; else as Write places a label of its line.
@@ -393,11 +395,21 @@ class CViewLabels {
 
   // WriteLetters' placement of the letters not yet written (`open`), their
   // boxes as asked already measured: where each stands (`boxes`) and, for
-  // one joined to its slip by a line (`leader`), where that starts.
+  // one joined to its slip by a line (`leader`), where that starts. The
+  // lines keep off the way the radii run from their starts (AlongRadius)
+  // unless letting them run so leaves the letters reading more clearly as
+  // their own (fewer written as labels of their slips, having no place by
+  // them, or standing by a line).
   void PlaceLetters(CDC* dc, const std::vector<ViewSlipLetter>& letters, const std::vector<size_t>& open,
                     const std::vector<std::vector<const std::vector<CPoint>*>>& others,
                     const std::vector<CPoint>& centres, bool yUp, std::vector<LabelBox>& asked,
                     std::vector<LabelBox>& boxes, std::vector<CPoint>& starts, std::vector<char>& leader);
+  // One such placement, the lines kept off the radii or not (m_offRadii):
+  // how many letters it left as labels of their slips.
+  size_t PlaceLettersOnce(CDC* dc, const std::vector<ViewSlipLetter>& letters, const std::vector<size_t>& open,
+                          const std::vector<std::vector<const std::vector<CPoint>*>>& others,
+                          const std::vector<CPoint>& centres, bool yUp, std::vector<LabelBox>& asked,
+                          std::vector<LabelBox>& boxes, std::vector<CPoint>& starts, std::vector<char>& leader);
   // All that placement reads, in bytes: the drawing's lines, areas, labels
   // and lines to them so far, the letters and their boxes as asked
   // (view_label_letter_memo.cpp).
@@ -411,6 +423,11 @@ class CViewLabels {
                           const std::vector<LabelBox>& boxes, const std::vector<CPoint>& starts,
                           const std::vector<char>& leader);
   std::vector<std::pair<CPoint, CPoint>> m_letterRadii;
+  // Whether a letter's line from its start to where it ends (down the page)
+  // leaves within kCarriesOnDegrees of a slip's radius drawn from an end a
+  // fifth of a letter of the start at most (m_letterRadii): it reads as
+  // that radius.
+  bool AlongRadius(double sx, double sy, double tx, double ty, int sign, double height) const;
   bool LetterLineClearOfAll(const LabelBox& box, int sign, const std::vector<CPoint>& own,
                             const std::vector<const std::vector<CPoint>*>& others, const std::vector<CPoint>& centres,
                             CPoint start) const;
@@ -469,6 +486,22 @@ class CViewLabels {
     CPoint leaderFrom{}, leaderTo{};  // that line, as drawn
   };
   std::vector<Written> m_written;
+  // The letters' places (their boxes, their lines' starts and which have
+  // lines) and the labels and lines held for them while they are placed,
+  // kept as they stand while the letters are placed again another way:
+  // put back where that way is not kept.
+  struct PlacingKept {
+    std::vector<LabelBox> boxes, held;
+    std::vector<CPoint> starts;
+    std::vector<char> leader;
+    std::vector<Written> written;
+    std::vector<std::vector<CPoint>> leaders;
+  };
+  // Keeps them, and lets go of the letters held (the labels and lines
+  // before `kept` and `keptLeaders` stay) and of their lines.
+  PlacingKept PlaceAgain(size_t kept, size_t keptLeaders, const std::vector<LabelBox>& boxes,
+                         const std::vector<CPoint>& starts, std::vector<char>& leader);
+  void PutBack(PlacingKept& was, std::vector<LabelBox>& boxes, std::vector<CPoint>& starts, std::vector<char>& leader);
   struct Waiting {
     CPoint at;
     CString text;
@@ -494,6 +527,7 @@ class CViewLabels {
   std::vector<std::vector<CPoint>> m_areas;    // AddArea, closed
   int m_maxMargin = 0;
   bool m_lettersAhead = false;
+  bool m_offRadii = false;  // the letters' lines kept off the way the radii run (PlaceLetters)
   int m_leaderSign = 1;  // the page's direction the letters are placed in
   const std::vector<CPoint>* m_within = nullptr;  // the region a label is written in (WriteWithin)
   // The segments that last crossed a box Crossed was asked about, with

@@ -361,8 +361,6 @@ const Known kNotYetWhole[] = {
     {"EntriesTogetherExitsByTheBermCrossing",
      {"window", "printed", "Word DANMEN_ISOLINE_N", "Word DANMEN_ARRANGE", "Word design flow", "comparison"}},
     {"BothEndsTogetherOverAThinLayer", {"comparison"}},
-    {"TwoSlopesEntriesTogetherAtTheFrameUnderALoad", {"comparison print frame"}},
-    {"EntriesAMetreApartAtTheFrameOverAThinLayer", {"comparison print frame"}},
 };
 
 // A section as a failure names it.

@@ -822,6 +822,54 @@ TEST(ViewLabels, ARadiusDrawnAfterALetterStopsAtItsBox) {
   }
 }
 
+// A letter with no room by its slip, joined to its end by a line: its
+// slip's radius runs straight up from that end, and two corridors through
+// a hatch of lines lead from the end to clear room above, one up the
+// radius, one at 45° to it. The line takes the second: one that runs on
+// along a radius from where it starts reads as that radius. Before, it
+// took the first, which the places about the end give first. With only
+// the corridor up the radius the letter is still joined to its end by it
+// (written as a label of its slip it would stand among the hatch).
+TEST(ViewLabels, ALettersLineKeepsOffTheWayItsRadiusRuns) {
+  constexpr double kPi = 3.14159265358979;
+  for (const bool diagonal : {true, false}) {
+    SCOPED_TRACE(diagonal ? "two corridors" : "the corridor up the radius alone");
+    LabelFont f;
+    f.dc.SetTextColor(RGB(255, 0, 0));
+    CViewLabels labels;
+    ViewSlipLetter a = LetterA();
+    a.hasCentre = true;
+    a.centre = CPoint(100, 200);
+    labels.AddLine(a.arc);
+    labels.AddLine({a.arc.front(), a.centre, a.arc.back()}, kRadiiMargin);
+    // The hatch above the slip from 276 to 294 down the page, with its
+    // corridors 6 units wide, and under it from 306 to 420.
+    for (int y = 276; y <= 294; y += 6) {
+      std::vector<std::pair<int, int>> gaps = {{97, 103}};
+      if (diagonal) gaps.emplace_back(100 + (300 - y) - 3, 100 + (300 - y) + 3);
+      int from = 40;
+      for (const auto& [l, r] : gaps) {
+        labels.AddLine({CPoint(from, y), CPoint(l, y)});
+        from = r;
+      }
+      labels.AddLine({CPoint(from, y), CPoint(560, y)});
+    }
+    for (int y = 306; y <= 420; y += 6) labels.AddLine({CPoint(40, y), CPoint(560, y)});
+    labels.WriteLetters(&f.dc, {a}, false);
+    ASSERT_EQ(f.dc.OpsOf(DrawOp::Kind::Text).size(), 1u);
+    const std::vector<DrawOp> lines = f.dc.OpsOf(DrawOp::Kind::Line);
+    ASSERT_EQ(lines.size(), 1u) << "the letter is not joined to its slip";
+    const CPoint p = lines[0].pts[0], q = lines[0].pts[1];
+    EXPECT_LE(std::hypot(p.x - 100, p.y - 300), 1.5) << "the line starts at " << p.x << "," << p.y;
+    // Its angle from the radius, straight up from the end.
+    const double off = std::atan2(std::abs(q.x - p.x), p.y - q.y) * 180 / kPi;
+    if (diagonal)
+      EXPECT_GT(off, 30) << "the line runs " << off << "° off the radius";
+    else
+      EXPECT_LT(off, 5) << "the line runs " << off << "° off the corridor";
+  }
+}
+
 // A drawing painted again takes its letters' places from the paint before;
 // one that differs in a line, a word written before or the letters' font
 // places them anew: its letters stand where a first paint of it puts them,
