@@ -276,7 +276,7 @@ bool Meet(double ax, double ay, double bx, double by, double len, const CPoint& 
   const double t = ((cx - ax) * sy - (cy - ay) * sx) / denom;
   const double u = ((cx - ax) * ry - (cy - ay) * rx) / denom;
   if (t < 0 || t > 1 || u < 0 || u > 1) return false;
-  return t * (len < 0 ? std::hypot(rx, ry) : len) > from;
+  return t * (len < 0 ? std::sqrt(rx * rx + ry * ry) : len) > from;
 }
 }  // namespace
 

@@ -149,7 +149,7 @@ std::vector<std::pair<CPoint, CPoint>> CViewLabels::RadiusPieces(CPoint from, CP
 }
 
 bool CViewLabels::AlongRadius(double sx, double sy, double tx, double ty, int sign, double height) const {
-  const double vx = tx - sx, vy = ty - sy, length = std::hypot(vx, vy);
+  const double vx = tx - sx, vy = ty - sy, length = std::sqrt(vx * vx + vy * vy);
   if (length <= 0) return false;
   static const double kAlongCos = std::cos(kCarriesOnDegrees * std::acos(-1.0) / 180);
   const double near = std::max(1.5, 0.2 * height);
@@ -158,8 +158,8 @@ bool CViewLabels::AlongRadius(double sx, double sy, double tx, double ty, int si
       const CPoint& e = front ? a : z;
       const CPoint& far = front ? z : a;
       const double ex = e.x, ey = static_cast<double>(e.y) * sign;
-      if (std::hypot(ex - sx, ey - sy) > near) continue;
-      const double rx = far.x - ex, ry = static_cast<double>(far.y) * sign - ey, r = std::hypot(rx, ry);
+      if ((ex - sx) * (ex - sx) + (ey - sy) * (ey - sy) > near * near) continue;
+      const double rx = far.x - ex, ry = static_cast<double>(far.y) * sign - ey, r = std::sqrt(rx * rx + ry * ry);
       if (r > 0 && (vx * rx + vy * ry) / (length * r) > kAlongCos) return true;
     }
   return false;

@@ -72,14 +72,14 @@ CPoint NearestOn(const LineRuns& runs, double x, double y, size_t& hint) {
 // line.
 bool CarriesOn(const std::vector<CPoint>& own, double sx, double sy, double tx, double ty, int sign) {
   if (own.size() < 2) return false;
-  const double vx = tx - sx, vy = ty - sy, v = std::hypot(vx, vy);
+  const double vx = tx - sx, vy = ty - sy, v = std::sqrt(vx * vx + vy * vy);
   if (v <= 0) return false;
   for (const bool front : {true, false}) {
     const CPoint& e = front ? own.front() : own.back();
     const CPoint& o = front ? own.back() : own.front();
     const double ex = e.x, ey = static_cast<double>(e.y) * sign;
-    if (std::hypot(ex - sx, ey - sy) > 1.5) continue;
-    const double dx = ex - o.x, dy = ey - static_cast<double>(o.y) * sign, d = std::hypot(dx, dy);
+    if ((ex - sx) * (ex - sx) + (ey - sy) * (ey - sy) > 1.5 * 1.5) continue;
+    const double dx = ex - o.x, dy = ey - static_cast<double>(o.y) * sign, d = std::sqrt(dx * dx + dy * dy);
     static const double kCarriesOnCos = std::cos(kCarriesOnDegrees * std::acos(-1.0) / 180);
     if (d > 0 && (dx * vx + dy * vy) / (d * v) > kCarriesOnCos) return true;
   }
@@ -340,24 +340,43 @@ bool CViewLabels::LetterLeaderClear(const LabelBox& c, CPoint end, int sign, con
   const CPoint to = LeaderEnd(c, ex, ey);
   const double tx = to.x, ty = to.y;
   const int g = fullGap;
-  for (size_t k = 0; k < m_boxes.size(); ++k) {
-    const LabelBox& w = m_boxes[k];
-    if ((!m_lettersAhead || !m_written[k].soft) &&
-        SegmentCrossesBox(ex, ey, tx, ty, LabelBox{w.left - g, w.right + g, w.top - g, w.bottom + g}))
-      return false;
+  auto acrossLabels = [&](size_t first, size_t last) {
+    for (size_t k = first; k < last; ++k) {
+      const LabelBox& w = m_boxes[k];
+      if ((!m_lettersAhead || !m_written[k].soft) &&
+          SegmentCrossesBox(ex, ey, tx, ty, LabelBox{w.left - g, w.right + g, w.top - g, w.bottom + g}))
+        return true;
+    }
+    return false;
+  };
+  // What the line crosses of the labels written before the letters and of
+  // the drawing's lines and areas stays while the letters are placed: kept
+  // in `known` where given, by where the line starts.
+  const size_t way = atEnd ? 0 : 1;
+  signed char* const before = known != nullptr ? &known->before[way] : nullptr;
+  if (before != nullptr && *before > 0) return false;
+  if (before == nullptr) {
+    if (acrossLabels(0, m_boxes.size())) return false;
+  } else {
+    if (*before == 0) *before = acrossLabels(0, m_lettersFrom) ? 1 : -1;
+    if (*before > 0 || acrossLabels(m_lettersFrom, m_boxes.size())) return false;
   }
   for (const std::vector<CPoint>& other : m_leaders)
     if (SegmentMeetsLine(ex, ey, tx, ty, other, sign, 0)) return false;
-  if (AcrossArea(ex, ey, tx, ty, sign)) return false;
   // Not on along its own slip from the end it starts at.
   if (CarriesOn(own, ex, ey, tx, ty, sign)) return false;
   // Nor on along a slip's radius drawn from where it starts.
-  if (m_offRadii && AlongRadius(ex, ey, tx, ty, sign, height)) return false;
+  if (m_offRadii && AlongRadius(ex, ey, tx, ty, sign, height)) {
+    m_keptOffRadii = true;
+    return false;
+  }
+  signed char* const lines = known != nullptr ? &known->lines[way] : nullptr;
+  if (lines != nullptr && *lines != 0) return *lines < 0;
   const LabelBox about{static_cast<int>(std::floor(std::min(ex, tx))) - 1,
                        static_cast<int>(std::ceil(std::max(ex, tx))) + 1,
                        static_cast<int>(std::floor(std::min(ey, ty))) - 1,
                        static_cast<int>(std::ceil(std::max(ey, ty))) + 1};
-  return !AnyNear(about, sign, [&](uint32_t l, uint32_t i) {
+  const bool across = AcrossArea(ex, ey, tx, ty, sign) || AnyNear(about, sign, [&](uint32_t l, uint32_t i) {
     const CPoint& a = m_lines[l][i];
     const CPoint& z = m_lines[l][i + 1];
     // Most segments about it miss the line: told first, without the radii.
@@ -371,6 +390,8 @@ bool CViewLabels::LetterLeaderClear(const LabelBox& c, CPoint end, int sign, con
     }
     return SegmentsMeet(ex, ey, tx, ty, a, z, sign, from);
   });
+  if (lines != nullptr) *lines = across ? 1 : -1;
+  return !across;
 }
 
 bool CViewLabels::LetterCovers(const LabelBox& c, int off, size_t from, size_t to) const {
@@ -560,8 +581,11 @@ void CViewLabels::PlaceLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
     explicit OffRadii(bool& flag) : on(flag) { on = true; }
     ~OffRadii() { on = false; }
   } offRadii(m_offRadii);
+  m_keptOffRadii = false;
   const int off = shortOf(PlaceLettersOnce(dc, letters, open, others, centres, yUp, asked, boxes, starts, leader));
-  if (off < 2) return;
+  // Where no line was kept off a radius, letting them run so places the
+  // letters as they stand.
+  if (off < 2 || !m_keptOffRadii) return;
   // Some fall short more than by a line along a radius: placed again
   // letting the lines run so, that kept where they fall short less.
   PlacingKept was = PlaceAgain(kept, keptLeaders, boxes, starts, leader);

@@ -349,6 +349,10 @@ class CViewLabels {
     signed char over = 0;
     signed char crossed[2] = {0, 0};
     signed char labels[2] = {0, 0};
+    // Whether the line from the end [0] or from that start [1] crosses a
+    // label written before the letters, and a line or area of the drawing.
+    signed char before[2] = {0, 0};
+    signed char lines[2] = {0, 0};
   };
   bool LetterLeaderClear(const LabelBox& box, CPoint end, int sign, const std::vector<CPoint>& own,
                          const std::vector<const std::vector<CPoint>*>& others, const std::vector<CPoint>& centres,
@@ -528,6 +532,7 @@ class CViewLabels {
   int m_maxMargin = 0;
   bool m_lettersAhead = false;
   bool m_offRadii = false;  // the letters' lines kept off the way the radii run (PlaceLetters)
+  mutable bool m_keptOffRadii = false;  // a line found so was not taken
   int m_leaderSign = 1;  // the page's direction the letters are placed in
   const std::vector<CPoint>* m_within = nullptr;  // the region a label is written in (WriteWithin)
   // The segments that last crossed a box Crossed was asked about, with
