@@ -285,6 +285,7 @@ bool CViewLabels::LetterLeaderClear(const LabelBox& c, CPoint end, int sign, con
   // A line shorter than the gap reads as none.
   const bool reaches = d >= static_cast<double>(fullGap) * fullGap && d <= longest * longest;
   if (kept != nullptr) kept->reach = reaches ? 1 : -1;
+  if (atEnd && known != nullptr) known->reachEnd = reaches ? 1 : -1;
   if (!reaches) return false;
   // Where no other slip runs through: a line from where two meet joins
   // neither. In a small picture placed ahead the ends stand a unit or two
@@ -440,11 +441,15 @@ bool CViewLabels::LetterLeaderPlace(const LabelBox& asked, int sign, const ViewS
   for (const bool atEnd : {true, false})
     for (size_t n = 0; n < rings.size(); ++n) {
       // A box found before to stand where it may not, wherever its line
-      // starts, or (from the nearest point) whose line from there may not
-      // be drawn: passed over (what it was found to stand by stays while
-      // the letters are placed).
+      // starts, or whose line from there may not be drawn (too short or
+      // too long, from where another slip runs, across a label written
+      // before the letters or a line or area of the drawing): passed over
+      // (what it was found to stand by stays while the letters are placed).
       const LetterStart& k = known[n];
-      if (k.labels[g] > 0 || k.over > 0 || k.crossed[g] > 0 || (!atEnd && (k.free < 0 || k.reach < 0))) continue;
+      const size_t way = atEnd ? 0 : 1;
+      if (k.labels[g] > 0 || k.over > 0 || k.crossed[g] > 0 || k.before[way] > 0 || k.lines[way] > 0 ||
+          (atEnd ? k.reachEnd < 0 : (k.free < 0 || k.reach < 0)))
+        continue;
       const LabelBox c = Moved(centred, rings[n].first, rings[n].second, step);
       if (!LetterLeaderClear(c, end, sign, letter.arc, others, centres, gapped, atEnd, start, &known[n], &runs))
         continue;

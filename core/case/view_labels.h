@@ -353,6 +353,7 @@ class CViewLabels {
     // label written before the letters, and a line or area of the drawing.
     signed char before[2] = {0, 0};
     signed char lines[2] = {0, 0};
+    signed char reachEnd = 0;  // whether a line from the end reaches it, as `reach`
   };
   bool LetterLeaderClear(const LabelBox& box, CPoint end, int sign, const std::vector<CPoint>& own,
                          const std::vector<const std::vector<CPoint>*>& others, const std::vector<CPoint>& centres,
