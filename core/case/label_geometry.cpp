@@ -361,7 +361,7 @@ double NumberReach(int height) { return height / 2.0 + std::max(1, (height + 2) 
 CPoint LeaderEnd(const LabelBox& box, double x, double y) {
   const double px = std::clamp(x, static_cast<double>(box.left), static_cast<double>(box.right));
   const double py = std::clamp(y, static_cast<double>(box.top), static_cast<double>(box.bottom));
-  const double len = std::hypot(px - x, py - y);
+  const double len = std::sqrt((px - x) * (px - x) + (py - y) * (py - y));
   const double k = len > 1 ? (len - 1) / len : 0;
   return CPoint(static_cast<int>(std::lround(x + (px - x) * k)), static_cast<int>(std::lround(y + (py - y) * k)));
 }

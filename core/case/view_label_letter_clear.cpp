@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -245,35 +246,46 @@ bool CViewLabels::LetterPlaceClearOfAll(const LabelBox& asked, int sign, const V
   // places its letters ahead: its letters stand larger against the section
   // than its glyphs are told apart by away from the ends.)
   if (!m_lettersAhead) {
-    const LabelBox b = Bounds(own, sign);
-    const int grow = static_cast<int>(std::ceil(kMovedReach * height)) + height;
-    const int by = std::max(2, height / 3);
-    const double ex = end.x, ey = static_cast<double>(end.y) * sign;
-    SlipRuns slipRuns;
-    double nearest = std::numeric_limits<double>::max();
-    // A box whose middle lies outside its row's stretches within reach of
-    // the slip stands too far from it (OwnSlips): passed over.
-    const double near = kMovedReach * height + 1;
-    std::vector<std::pair<double, double>> stretches;
-    for (int y = b.top - grow; y <= b.bottom + grow; y += by) {
-      RowStretches(own, sign, (y + (y + height)) / 2.0, near, stretches);
-      for (int x = b.left - grow; x <= b.right + grow; x += by) {
-        const LabelBox c{x, x + width, y, y + height};
-        const double mx = (c.left + c.right) / 2.0 - ex, my = (c.top + c.bottom) / 2.0 - ey;
-        const double d = mx * mx + my * my;
-        if (d >= nearest || !InStretches((c.left + c.right) / 2.0, stretches)) continue;
-        double ratio = 0;
-        if (!OwnSlips(c, sign, own, others, ratio, kMovedReach, &slipRuns, kMovedNearer) || ratio > kMovedNearer)
-          continue;
-        if (OverArea(c, sign) || Crossed(c, sign, gap, &own, true, &centres) || !keepsOff(c)) continue;
-        nearest = d;
-        box = c;
+    const auto key = std::make_tuple(static_cast<const void*>(&letter), end.x, end.y, sign, asked.left, asked.top,
+                                     asked.right, asked.bottom);
+    auto kept = m_movedPlaces.find(key);
+    if (kept == m_movedPlaces.end()) {
+      const LabelBox b = Bounds(own, sign);
+      const int grow = static_cast<int>(std::ceil(kMovedReach * height)) + height;
+      const int by = std::max(2, height / 3);
+      const double ex = end.x, ey = static_cast<double>(end.y) * sign;
+      SlipRuns slipRuns;
+      // A box whose middle lies outside its row's stretches within reach of
+      // the slip stands too far from it (OwnSlips): passed over.
+      const double near = kMovedReach * height + 1;
+      std::vector<std::pair<double, double>> stretches;
+      std::vector<std::pair<double, LabelBox>> found;
+      for (int y = b.top - grow; y <= b.bottom + grow; y += by) {
+        RowStretches(own, sign, (y + (y + height)) / 2.0, near, stretches);
+        for (int x = b.left - grow; x <= b.right + grow; x += by) {
+          const LabelBox c{x, x + width, y, y + height};
+          const double mx = (c.left + c.right) / 2.0 - ex, my = (c.top + c.bottom) / 2.0 - ey;
+          if (!InStretches((c.left + c.right) / 2.0, stretches)) continue;
+          double ratio = 0;
+          if (!OwnSlips(c, sign, own, others, ratio, kMovedReach, &slipRuns, kMovedNearer) || ratio > kMovedNearer)
+            continue;
+          if (OverArea(c, sign) || Crossed(c, sign, gap, &own, true, &centres)) continue;
+          found.emplace_back(mx * mx + my * my, c);
+        }
       }
+      // Of two as near the end, the one looked at first.
+      std::stable_sort(found.begin(), found.end(), [](const auto& p, const auto& q) { return p.first < q.first; });
+      std::vector<LabelBox> boxes;
+      boxes.reserve(found.size());
+      for (const auto& [d, c] : found) boxes.push_back(c);
+      kept = m_movedPlaces.emplace(key, std::move(boxes)).first;
     }
-    if (nearest < std::numeric_limits<double>::max()) {
-      leader = false;
-      return true;
-    }
+    for (const LabelBox& c : kept->second)
+      if (keepsOff(c)) {
+        box = c;
+        leader = false;
+        return true;
+      }
   }
   // Joined by a line: from its end, then from a few points along its slip
   // (from the middle outwards), each the nearest box about it.

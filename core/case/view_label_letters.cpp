@@ -466,6 +466,7 @@ void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
   m_letterStartFree.clear();
   m_lastFreeKey = LetterPointKey{nullptr, 0, 0, 0, 0};
   m_letterPlaces.clear();
+  m_movedPlaces.clear();
   const int sign = yUp ? -1 : 1;
   m_leaderSign = sign;
   const UINT align = dc->GetTextAlign();

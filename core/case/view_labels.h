@@ -310,6 +310,12 @@ class CViewLabels {
   // letters are placed (forgotten when they start).
   mutable std::map<std::tuple<const void*, int, int, bool, int, int, int, int, int>, std::vector<LetterPlace>>
       m_letterPlaces;
+  // The places anywhere along a letter's slip that LetterPlaceClearOfAll
+  // finds reading as its own and clear of the lines (their boxes, nearest
+  // the end first), by the letter, its end and the box asked, while the
+  // letters are placed (forgotten when they start): which of them keeps
+  // off the labels is asked as the labels stand.
+  mutable std::map<std::tuple<const void*, int, int, int, int, int, int, int>, std::vector<LabelBox>> m_movedPlaces;
   // Of the places, the best as the labels now stand: off the labels by
   // half a letter (a letter may stand over those of LettersAhead), else
   // by a unit; ranked by how clearly its own, then clear of those labels,
