@@ -13,9 +13,9 @@
 // line to a point along its slip, else written as a label of its slip.
 // The lines leave their starts off the way the slips' radii run from there
 // (they would read as a radius) unless the letters then read less clearly
-// as their own. Last, each that a radius runs through, that stands by a word or whose
-// line starts or passes where another slip runs is placed again alone
-// (view_label_letter_clear.cpp).
+// as their own. Last, each that a radius runs through, that stands by a
+// word or whose line starts or passes where another slip runs is placed
+// again alone (view_label_letter_clear.cpp).
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
