@@ -32,6 +32,7 @@
 #include "core/case/label_geometry.h"
 #include "core/case/view_labels.h"
 #include "platform/core/dc.h"
+#include "platform/core/held_switch.h"
 
 using namespace labelgeo;
 
@@ -582,11 +583,7 @@ void CViewLabels::PlaceLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
     }
     return sum;
   };
-  struct OffRadii {
-    bool& on;
-    explicit OffRadii(bool& flag) : on(flag) { on = true; }
-    ~OffRadii() { on = false; }
-  } offRadii(m_offRadii);
+  const HeldSwitch<bool> offRadii(m_offRadii, true);
   m_keptOffRadii = false;
   const int off = shortOf(PlaceLettersOnce(dc, letters, open, others, centres, yUp, asked, boxes, starts, leader));
   // Where no line was kept off a radius, letting them run so places the

@@ -539,7 +539,7 @@ class CViewLabels {
   int m_maxMargin = 0;
   bool m_lettersAhead = false;
   bool m_offRadii = false;  // the letters' lines kept off the way the radii run (PlaceLetters)
-  mutable bool m_keptOffRadii = false;  // a line found so was not taken
+  mutable bool m_keptOffRadii = false;  // a line was refused for running along a radius
   int m_leaderSign = 1;  // the page's direction the letters are placed in
   const std::vector<CPoint>* m_within = nullptr;  // the region a label is written in (WriteWithin)
   // The segments that last crossed a box Crossed was asked about, with
